@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Roda o caso de exemplo de examples/entrada/ numa pasta de trabalho nova,
+# work/exemplo, e mostra onde ficaram os relatórios e os gráficos.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+raiz=$(pwd)
+
+echo "== Compilando (build/, Release)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j
+
+if ! command -v gnuplot >/dev/null 2>&1; then
+  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "== Instalando o gnuplot (gnuplot-nox)"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends gnuplot-nox
+  else
+    echo "AVISO: gnuplot não encontrado. Instale-o para ter os gráficos, por exemplo:" >&2
+    echo "         sudo apt-get install gnuplot-nox    (Debian/Ubuntu)" >&2
+    echo "       Seguindo sem gráficos." >&2
+  fi
+fi
+
+trab="$raiz/work/exemplo"
+echo "== Preparando a pasta de trabalho $trab"
+rm -rf "$trab"
+mkdir -p "$trab/resultados" "$trab/gnu"
+cp -R examples/entrada "$trab/entrada"
+
+echo "== Rodando propulsigraf_3p0"
+if ! (cd "$trab" && ../../build/propulsigraf_3p0); then
+  echo "ERRO: propulsigraf_3p0 terminou com falha (veja as mensagens acima)." >&2
+  exit 1
+fi
+
+echo
+echo "Relatórios, registro da execução e gráficos (PNG): $trab/resultados/"
+ls -l "$trab/resultados"
+echo
+echo "Roteiros do gnuplot: $trab/gnu/"
+ls -l "$trab/gnu"
