@@ -1,0 +1,69 @@
+#include "driver/run.hpp"
+
+#include "curve/impulse.hpp"
+#include "curve/thrust_curve.hpp"
+#include "driver/header_block.hpp"
+#include "driver/paths.hpp"
+#include "driver/run_log.hpp"
+#include "driver/run_state.hpp"
+#include "inputs/input_files.hpp"
+#include "inputs/load_cell_record.hpp"
+#include "nozzle/mean_performance.hpp"
+#include "nozzle/pressure_search.hpp"
+#include "reports/charts.hpp"
+#include "reports/motor_class.hpp"
+#include "reports/report_a.hpp"
+#include "reports/report_b.hpp"
+#include "textio/line_source.hpp"
+
+void run_evaluation() {
+  RunState s;
+  {
+    LineSource general(kGeneralDataPath);
+    s.general = read_general_data(general);
+  }
+  {
+    LineSource case_file(input_path(s.general.case_file));
+    s.in = read_case_file(case_file, s.general.auto_switch);
+  }
+
+  RunLog log(result_path(s.in.Caso, "_saida_H.txt"));
+  write_header_block(log.file().buffer(), s.in.Caso, s.in.Titulo);
+  log.message("Leu os dados principais");
+
+  read_load_cell_record(s, log);
+
+  if (s.general.auto_switch == 1) define_curve_automatically(s, log);
+  summarize_curve(s, log);
+
+  log.message("vai começar o cálculo de Ii e It");
+  integrate_impulse(s);
+  write_report_c(s);
+  log.file().flush();
+  make_impulse_chart(s);
+
+  log.message("vai começar o cálculo de c e Is");
+  compute_measured_means(s);
+  log.message(
+      "vai começar o cálculo da curva de velocidade de ejecao efetiva, fluxo de massa e pressão "
+      "de estagnação");
+  log.message("k, j (passos até convergir a dada força e ponto de força analisado");
+  compute_mean_thrust(s);
+  reconstruct_pressures(s, log);
+  compare_model_with_measurement(s, log);
+
+  log.message("vai começar a determinação da classe do motor");
+  s.classe = motor_class(s.It);
+  log.message("vai começar a escrita da saída A");
+  write_report_a(s);
+  log.message("vai começar a escrita da saída B");
+  write_report_b(s);
+
+  if (s.in.chart_switch == 1) {
+    log.message("vai começar a gerar o gráfico de F-t.gnu");
+    log.file().flush();
+    make_report_b_charts(s);
+  }
+  log.message("vai começar a abrir os arquivos de saída");
+  log.close();
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "driver/run_log.hpp"
+#include "driver/run_state.hpp"
+
+/// Counts the records of the load-cell record "./entrada/<original>" (at most
+/// nmax), creates the point arrays, reads the thrusts (negative ones as 0),
+/// rebuilds the times as (k - 1)*dt, lists every point in the run log, and sets
+/// first and last from ti and tf of the case. Throws RunError when the record
+/// has no point or a line cannot be read.
+void read_load_cell_record(RunState& s, RunLog& log);

@@ -1,0 +1,185 @@
+#include "nozzle/pressure_search.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "driver/run_error.hpp"
+#include "nozzle/nozzle_relations.hpp"
+#include "nozzle/property_fits.hpp"
+#include "textio/format.hpp"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Gas state at p0: k, T0, R from the fits, and the Mach number of full expansion to pa.
+void gas_state(const NozzleModel& m, double p0, TrialState& t) {
+  FitPowers x(p0);
+  t.k = FK(m.propellant, x);
+  t.T0 = FT0(m.propellant, x);
+  t.R = FR(m.propellant, x);
+  t.Ma = M_CRI(p0, m.pa, t.k);
+}
+
+double critical_pressure(double p0, double k) {
+  return p0 * std::pow((k - 1) * 0.5 + 1, k / (1 - k));
+}
+
+double newton_exit_mach(double k, double eps, double Me) {
+  for (int n = 1; n <= 10000; ++n) {
+    double u = (2 / (k + 1)) * (0.5 * (k - 1) * (Me * Me) + 1);
+    double g = std::pow(u, 0.5 * (k + 1) / (k - 1));
+    double f = (1 / Me) * g - eps;
+    double fp = -(1 / (Me * Me)) * g + (0.5 * g * (k + 1)) / (0.5 * (k - 1) * (Me * Me) + 1);
+    double d = f / fp;
+    Me = Me - d;
+    if (std::fabs(d) < kSearchTolerance) break;
+  }
+  return Me;
+}
+
+}  // namespace
+
+double exit_mach(double k, double Ma, double Dg, double De, double Dopt) {
+  double ratio = De / Dg;
+  double eps = ratio * ratio;
+  double opt = Dopt / Dg;
+  double Me = newton_exit_mach(k, eps, (Ma * eps) / (opt * opt));
+  // The exit of a choked diverging nozzle is supersonic: a subsonic root is the
+  // wrong branch of the area-Mach relation, reached from a subsonic start value.
+  if (!(Me >= 1)) Me = newton_exit_mach(k, eps, Ma);
+  return Me;
+}
+
+bool evaluate_trial(const NozzleModel& m, double p0, TrialState& t) {
+  gas_state(m, p0, t);
+  const double k = t.k, Ma = t.Ma;
+  if (std::isnan(Ma)) return false;
+  if (Ma <= 1) {
+    t.mdot = FM_M(Ma, m.Ag, p0, k, t.R, t.T0);
+    t.V = VE_M(Ma, k, t.R, t.T0);
+    t.pe = m.pa;
+    t.pk = p0;
+    t.Fk = t.mdot * t.V;
+    return true;
+  }
+  t.mdot = FM_M(1, m.Ag, p0, k, t.R, t.T0);
+  if (m.mode == 0) {
+    t.V = VE_M(1, k, t.R, t.T0);
+    t.pe = critical_pressure(p0, k);
+  } else if (m.mode == 1) {
+    t.V = VE_M(Ma, k, t.R, t.T0);
+    t.pe = m.pa;
+  } else if (m.mode == 2) {
+    double eps_opt =
+        std::pow((0.5 * (k - 1) * (Ma * Ma) + 1) / (0.5 * (k + 1)), (k + 1) / (2 * (k - 1))) / Ma;
+    double Dopt = std::sqrt(eps_opt * (m.Dg * m.Dg));
+    if (Dopt <= m.De) {
+      t.V = VE_M(Ma, k, t.R, t.T0);
+      t.pe = m.pa;
+    } else if (Dopt > m.De) {
+      double Me = exit_mach(k, Ma, m.Dg, m.De, Dopt);
+      t.V = VE_M(Me, k, t.R, t.T0);
+      t.pe = p0 * std::pow((k - 1) * 0.5 * (Me * Me) + 1, k / (1 - k));
+    }
+  }
+  t.pk = p0;
+  t.Fk = t.mdot * t.V + (t.pe - m.pa) * m.Ag;
+  return true;
+}
+
+double evaluate_start(const NozzleModel& m, double p0, TrialState& t) {
+  gas_state(m, p0, t);
+  const double k = t.k, Ma = t.Ma;
+  if (Ma <= 1) {
+    t.mdot = FM_M(Ma, m.Ag, p0, k, t.R, t.T0);
+    t.V = VE_M(Ma, k, t.R, t.T0);
+    t.pe = m.pa;
+    return t.mdot * t.V;
+  }
+  if (Ma > 1) {
+    t.mdot = FM_M(1, m.Ag, p0, k, t.R, t.T0);
+    t.V = VE_M(1, k, t.R, t.T0);
+    t.pe = critical_pressure(p0, k);
+  }
+  return t.mdot * t.V + (t.pe - m.pa) * m.Ag;
+}
+
+bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std::int32_t& steps) {
+  double h = 1.0;
+  double Fprev = evaluate_start(m, p0, t);
+  double pprev = p0;
+  t.pk = p0;
+  for (std::int32_t s = 1; s <= 1000; ++s) {
+    p0 = t.pk + h;
+    evaluate_trial(m, p0, t);
+    h = ((pprev - t.pk) / (Fprev - t.Fk)) * (Fj - t.Fk) * 0.3;
+    if (std::fabs(h / p0) < kSearchTolerance) {
+      steps = s;
+      return true;
+    }
+    pprev = t.pk;
+    Fprev = t.Fk;
+  }
+
+  // The secant did not converge (a thrust in the drop where the throat chokes,
+  // or a step below the ambient pressure): bisect on the same model.
+  std::int32_t s = 1000;
+  double lo = m.pa, hi = m.pa + 100;
+  bool bracketed = false;
+  for (int n = 0; n < 64 && !bracketed; ++n) {
+    ++s;
+    p0 = hi;
+    if (evaluate_trial(m, p0, t) && t.Fk >= Fj) {
+      bracketed = true;
+    } else {
+      lo = hi;
+      hi = m.pa + 2 * (hi - m.pa);
+    }
+  }
+  if (!bracketed) return false;
+  for (int n = 0; n < 200; ++n) {
+    p0 = 0.5 * (lo + hi);
+    ++s;
+    if (evaluate_trial(m, p0, t) && t.Fk >= Fj) {
+      hi = p0;
+    } else {
+      lo = p0;
+    }
+    if (hi - lo < kSearchTolerance * hi) {
+      steps = s;
+      return true;
+    }
+  }
+  return false;
+}
+
+void reconstruct_pressures(RunState& s, RunLog& log) {
+  const CaseData& in = s.in;
+  s.Ag = kPi * 0.25 * in.Dg * in.Dg;
+  const NozzleModel model{in.propellant, in.mode, in.pa, s.Ag, in.Dg, in.De};
+  double p0 = in.pa + 100;
+  if (s.last < s.first) return;
+  TrialState t;
+  for (std::int32_t j = s.first; j <= s.last; ++j) {
+    std::int32_t steps = 0;
+    if (!solve_point(model, s.F[j], p0, t, steps)) {
+      static const Format kError = Format::parse("(/,A,/,A)");
+      log.file().flush();
+      console_record(kError, {"ERRO 01- Metodo de calculo da pressao de estagnacao nao convergiu!!",
+                              "Entre em contato com o suporte"});
+      console_message("");
+      std::fflush(stdout);
+      for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+      }
+      throw SearchFailure();
+    }
+    log.free_line({j, steps});
+    const double FPj = (t.pe - in.pa) * s.Ag;
+    s.P0[j] = p0;
+    s.FLUXO_MASSA[j] = t.mdot;
+    s.VELOCIDADE_EJECAO[j] = t.V + FPj / t.mdot;
+    s.FP[j] = FPj;
+    s.FQML[j] = t.mdot * t.V;
+  }
+}

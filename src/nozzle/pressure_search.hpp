@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+#include "driver/run_log.hpp"
+#include "driver/run_state.hpp"
+
+/// The nozzle of the case, as the thrust model sees it.
+struct NozzleModel {
+  std::int32_t propellant;
+  std::int32_t mode;  // 0 throat, 1 optimal, 2 fixed exit diameter
+  double pa, Ag, Dg, De;
+};
+
+/// The values of the last evaluation: gas state, flow, and the trial's pressure
+/// pk and thrust Fk. A trial whose Mach number is not a number leaves them all
+/// but the gas state unchanged.
+struct TrialState {
+  double k = 0, T0 = 0, R = 0, Ma = 0;
+  double mdot = 0, V = 0, pe = 0;
+  double pk = 0, Fk = 0;
+};
+
+inline constexpr double kSearchTolerance = static_cast<double>(1e-10f);
+
+/// Exit Mach number of the fixed exit (mode 2, under-expanded) by Newton's
+/// method on the area-Mach relation; when the start value Ma*eps/(Dopt/Dg)^2
+/// leads below Mach 1 or to NaN, the iteration is run again from Ma.
+double exit_mach(double k, double Ma, double Dg, double De, double Dopt);
+
+/// Trial evaluation at p0 by the expansion mode; returns false, changing only
+/// the gas state, when the Mach number of full expansion is not a number.
+bool evaluate_trial(const NozzleModel& m, double p0, TrialState& t);
+
+/// Starting evaluation of a point at p0, by the throat rule when choked;
+/// returns the thrust.
+double evaluate_start(const NozzleModel& m, double p0, TrialState& t);
+
+/// Solves one point for the stagnation pressure giving thrust Fj: the damped
+/// secant search, then the bisection when the secant did not converge in 1000
+/// trials. `p0` carries the pressure from point to point. Returns false when
+/// neither converged; `steps` is the trial count written to the run log.
+bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std::int32_t& steps);
+
+/// Reconstructs P0, FLUXO_MASSA, VELOCIDADE_EJECAO, FP and FQML over the
+/// processed curve, one run-log line (j, steps) per point. On a point that
+/// cannot be solved it writes ERRO 01 to the console, waits for Enter (not when
+/// standard input is closed) and throws SearchFailure.
+void reconstruct_pressures(RunState& s, RunLog& log);

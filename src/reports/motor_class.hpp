@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+/// The class of a motor by its total impulse: "1/8A" for 0 < It <= 0.3125 N s,
+/// each further class twice as wide, up to "N" for 10240 < It <= 20480 N s;
+/// empty when no band holds It (It <= 0, above 20480, or NaN).
+std::string motor_class(double It);
+
+/// The designation: the class text followed directly by the mean thrust rounded
+/// half away from zero, right-justified in two columns when it fits and with
+/// all its digits when it does not: ("C", 6.3) -> "C 6", ("C", 12.5) -> "C13",
+/// ("L", 1427.2) -> "L1427"; a mean thrust that is not finite gives "**".
+std::string motor_designation(const std::string& classe, double Fmed);

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+/// An output file written from top to bottom through one large buffer. It is
+/// created, or replaced when it exists. Every write holds whole lines, so a
+/// run that stops early leaves the file complete up to its last whole line.
+class OutputFile {
+ public:
+  /// Creates `path`; throws RunError when it cannot be created.
+  explicit OutputFile(std::string path);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  /// The buffer that formatted writes append their lines to.
+  std::string& buffer() { return buffer_; }
+  /// Hands the buffer to the file once it has grown large.
+  void maybe_flush() {
+    if (buffer_.size() >= kFlushSize) flush();
+  }
+  void flush();
+  /// Flushes and closes; throws RunError on a write error.
+  void close();
+  const std::string& path() const { return path_; }
+
+ private:
+  static constexpr std::size_t kFlushSize = 1 << 20;
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  std::string buffer_;
+};
