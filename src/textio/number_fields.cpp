@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -39,11 +40,16 @@ Scientific scientific(double value, int precision) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision);
   std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-  std::size_t e = text.find('e');
+  // to_chars writes "d.ddde+XX" for a finite value: at most 17 mantissa digits
+  // here, so the mantissa always fits.
+  std::size_t e = std::min(text.find('e'), sizeof(Scientific::mantissa));
   Scientific s{};
   s.length = e;
   std::memcpy(s.mantissa, buf, e);
-  s.exponent = std::atoi(buf + e + 1);
+  // The exponent: "e+05", "e-100" (to_chars writes no terminating NUL).
+  int exponent = 0;
+  for (std::size_t i = e + 2; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+  s.exponent = text[e + 1] == '-' ? -exponent : exponent;
   return s;
 }
 
