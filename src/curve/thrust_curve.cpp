@@ -73,12 +73,24 @@ void define_curve_automatically(RunState& s, RunLog& log) {
   console_record(kHeading, {"j", "It", "Dif(%)", "Fcor", "tq", "Fmed"});
   log.record(kHeading, {"j", "It", "Dif(%)", "Fcor", "tq", "Fmed"});
 
+  // Once the cut-off stops changing (it has halved down to 0) and a scan
+  // leaves first and last as it found them, every later scan repeats it: the
+  // window and its impulse are then taken as they stand.
+  double scanned_Fcor = 0;
+  std::int32_t scanned_first = 0, scanned_last = 0;
   for (std::int32_t j = 1; j <= 10000; ++j) {
     double previous = It;
-    scan_for_burn(s, s.in.Fcor, s.general.tqmin, s.first, s.last);
+    const bool repeats = j > 1 && s.in.Fcor == scanned_Fcor && s.first == scanned_first &&
+                         s.last == scanned_last;
+    if (!repeats) {
+      scanned_Fcor = s.in.Fcor;
+      scanned_first = s.first;
+      scanned_last = s.last;
+      scan_for_burn(s, s.in.Fcor, s.general.tqmin, s.first, s.last);
+      It = window_impulse(s, s.first, s.last);
+    }
     s.in.ti = s.T[s.first];
     s.in.tf = s.T[s.last];
-    It = window_impulse(s, s.first, s.last);
     double change = std::fabs(It - previous) / It;
     double tq = s.in.tf - s.in.ti;
     console_record(kRow, {j, It, change, s.in.Fcor, tq, It / tq});
