@@ -90,7 +90,10 @@ bool parse_real(std::string_view token, double& value) {
 
 bool parse_int(std::string_view token, std::int32_t& value) {
   std::string_view body = token;
-  if (!body.empty() && body[0] == '+') body.remove_prefix(1);
+  if (!body.empty() && body[0] == '+') {
+    body.remove_prefix(1);
+    if (!body.empty() && body[0] == '-') return false;
+  }
   if (body.empty() || body[0] == '+' || (body[0] == '-' && body.size() > 1 && body[1] == '+'))
     return false;
   auto res = std::from_chars(body.data(), body.data() + body.size(), value);

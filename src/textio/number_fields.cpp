@@ -81,7 +81,8 @@ void append_fixed(std::string& out, double value, int w, int d) {
   if (!std::isfinite(value)) return append_nonfinite(out, value, w);
   if (value == 0) value = 0.0;
   char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, d);
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, d);
+  if (d == 0) *res.ptr++ = '.';  // a fixed field always shows its decimal point
   std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
   std::string shortened;
   if (static_cast<int>(text.size()) > w) {
@@ -135,7 +136,8 @@ void append_free_real(std::string& out, double value) {
   int e = value == 0 ? 0 : scientific(value, 14).exponent;
   if (value != 0 && e >= -1 && e <= 14) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 14 - e);
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, 14 - e);
+    if (e == 14) *res.ptr++ = '.';
     justify(out, std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), 19);
     out.append(5, ' ');
     return;

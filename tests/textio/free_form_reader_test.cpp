@@ -319,11 +319,8 @@ TEST(FreeFormReader, MissingFileReadsAsEmpty) {
   EXPECT_TRUE(contains(e.what(), "item 2 (ti)")) << e.what();
 }
 
-// "+-5" is no integer (and "-+5", "++5" and the real "+-5" are all refused),
-// yet the integer parser strips the '+' and then accepts "-5".
-TEST(FreeFormReaderIntegerBug, PlusMinusSignIsRefused) {
-  GTEST_SKIP() << "parse_int(\"+-5\") returns true with -5 (an integer item \"+-5\" reads as -5); "
-                  "expected a malformed value";
+// "+-5" is no integer, like "-+5", "++5" and the real "+-5".
+TEST(FreeFormReaderInteger, PlusMinusSignIsRefused) {
   std::int32_t v = 0;
   EXPECT_FALSE(parse_int("+-5", v));
   EXPECT_THROW(read_int("+-5"), RunError);

@@ -247,7 +247,7 @@ TEST(FreeFormReal, MatchesPrintfAcrossMagnitudes) {
     state = state * 6364136223846793005u + 1442695040888963407u;
     const double mantissa = 1.0 + static_cast<double>(state >> 11) / 9007199254740992.0 * 9.0;
     // Decades -6 to 13: both forms and the boundary at 0.1 (the decade of 1e14
-    // is covered by FreeFormRealBug below).
+    // is covered by FreeFormReal.FifteenIntegerDigitsKeepThePoint below).
     const int exponent = static_cast<int>((state >> 3) % 20) - 6;
     double v = mantissa * std::pow(10.0, exponent);
     if (n % 4 == 1) v = std::nextafter(0.1, 0.0) - static_cast<double>(state % 1000) * 1e-18;
@@ -271,16 +271,13 @@ TEST(FreeFormInteger, TwelveColumns) {
 
 // A fixed form always carries its decimal point, even with no decimals left:
 // F4.0 of 2.0 is "  2.", and a free-form real of 15 integer digits is written
-// "999999999999999." in its 19 columns. Both come out without the point.
-TEST(FixedFieldBug, NoDecimalsStillWritesThePoint) {
-  GTEST_SKIP() << "append_fixed with d = 0 writes \"   2\" for 2.0 under F4.0; expected \"  2.\"";
+// "999999999999999." in its 19 columns.
+TEST(FixedField, NoDecimalsStillWritesThePoint) {
   EXPECT_EQ(fixed(2.0, 4, 0), "  2.");
   EXPECT_EQ(fixed(-3.0, 4, 0), " -3.");
 }
 
-TEST(FreeFormRealBug, FifteenIntegerDigitsKeepThePoint) {
-  GTEST_SKIP() << "append_free_real(999999999999999.0) writes \"    999999999999999     \"; "
-                  "expected \"   999999999999999.     \" (same for every value in [1e14, 1e15))";
+TEST(FreeFormReal, FifteenIntegerDigitsKeepThePoint) {
   EXPECT_EQ(free_real(999999999999999.0), "   999999999999999.     ");
   EXPECT_EQ(free_real(1e14), "   100000000000000.     ");
 }
