@@ -6,7 +6,23 @@
 #include "driver/run_error.hpp"
 #include "textio/cp1252.hpp"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+
+// A standard stream that was closed by whoever started the program would let
+// the first file opened take its descriptor, and console text would land in
+// that file: point any closed one at /dev/null first.
+static void open_closed_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1) open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+}
+#else
+static void open_closed_standard_streams() {}
+#endif
+
 int main() {
+  open_closed_standard_streams();
   try {
     run_evaluation();
   } catch (const RunError& e) {
