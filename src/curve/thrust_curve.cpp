@@ -80,8 +80,8 @@ void define_curve_automatically(RunState& s, RunLog& log) {
   std::int32_t scanned_first = 0, scanned_last = 0;
   for (std::int32_t j = 1; j <= 10000; ++j) {
     double previous = It;
-    const bool repeats = j > 1 && s.in.Fcor == scanned_Fcor && s.first == scanned_first &&
-                         s.last == scanned_last;
+    const bool repeats =
+        j > 1 && s.in.Fcor == scanned_Fcor && s.first == scanned_first && s.last == scanned_last;
     if (!repeats) {
       scanned_Fcor = s.in.Fcor;
       scanned_first = s.first;

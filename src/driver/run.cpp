@@ -1,8 +1,11 @@
 #include "driver/run.hpp"
 
+#include <optional>
+
 #include "curve/impulse.hpp"
 #include "curve/thrust_curve.hpp"
 #include "driver/header_block.hpp"
+#include "driver/output_worker.hpp"
 #include "driver/paths.hpp"
 #include "driver/run_log.hpp"
 #include "driver/run_state.hpp"
@@ -16,6 +19,8 @@
 #include "reports/report_b.hpp"
 #include "textio/line_source.hpp"
 
+// The computation runs on this thread; the files are formatted and written by
+// the output worker, in the run's order (see OutputWorker and RunLog::then).
 void run_evaluation() {
   RunState s;
   {
@@ -27,8 +32,14 @@ void run_evaluation() {
     s.in = read_case_file(case_file, s.general.auto_switch);
   }
 
-  RunLog log(result_path(s.in.Caso, "_saida_H.txt"));
-  write_header_block(log.file().buffer(), s.in.Caso, s.in.Titulo);
+  // Destroyed in reverse order: the log hands over its last lines and waits
+  // for the worker, the worker stops, and then an unpublished report B goes.
+  std::optional<ReportBWriter> report_b;
+  OutputWorker worker;
+  RunLog log(result_path(s.in.Caso, "_saida_H.txt"), &worker);
+  std::string header;
+  write_header_block(header, s.in.Caso, s.in.Titulo);
+  log.text(header);
   log.message("Leu os dados principais");
 
   read_load_cell_record(s, log);
@@ -38,9 +49,10 @@ void run_evaluation() {
 
   log.message("vai começar o cálculo de Ii e It");
   integrate_impulse(s);
-  write_report_c(s);
-  log.file().flush();
-  make_impulse_chart(s);
+  log.then([&s](OutputFile&) {
+    write_report_c(s);
+    make_impulse_chart(s);
+  });
 
   log.message("vai começar o cálculo de c e Is");
   compute_measured_means(s);
@@ -49,20 +61,26 @@ void run_evaluation() {
       "de estagnação");
   log.message("k, j (passos até convergir a dada força e ponto de força analisado");
   compute_mean_thrust(s);
-  reconstruct_pressures(s, log);
+  log.then([&](OutputFile&) { report_b.emplace(s); });
+  reconstruct_pressures(
+      s, log,
+      [&](std::int32_t from, std::int32_t to) {
+        worker.rethrow_if_failed();  // an output step failed: the run stops there
+        log.then([&report_b, from, to](OutputFile&) { report_b->rows(from, to); });
+      },
+      [&] { log.then([&report_b](OutputFile&) { report_b.reset(); }); });
   compare_model_with_measurement(s, log);
 
   log.message("vai começar a determinação da classe do motor");
   s.classe = motor_class(s.It);
   log.message("vai começar a escrita da saída A");
-  write_report_a(s);
+  log.then([&s](OutputFile&) { write_report_a(s); });
   log.message("vai começar a escrita da saída B");
-  write_report_b(s);
+  log.then([&report_b](OutputFile&) { report_b->publish(); });
 
   if (s.in.chart_switch == 1) {
     log.message("vai começar a gerar o gráfico de F-t.gnu");
-    log.file().flush();
-    make_report_b_charts(s);
+    log.then([&s](OutputFile&) { make_report_b_charts(s); });
   }
   log.message("vai começar a abrir os arquivos de saída");
   log.close();

@@ -19,6 +19,18 @@ std::int32_t count_records(const std::string& path, std::int32_t nmax, bool& mis
   return k - 1;
 }
 
+// The listing of points 1..n, formatted by the output worker straight into the
+// run log (T and F of these points no longer change).
+void list_points(const RunState& s, RunLog& log, std::int32_t n) {
+  log.then([&s, n](OutputFile& file) {
+    static const Format kListing = Format::parse("(I5,3X,F12.7,1PE15.7)");
+    for (std::int32_t k = 1; k <= n; ++k) {
+      kListing.write(file.buffer(), {k, s.T[k], s.F[k]});
+      file.maybe_flush();
+    }
+  });
+}
+
 }  // namespace
 
 void read_load_cell_record(RunState& s, RunLog& log) {
@@ -42,20 +54,26 @@ void read_load_cell_record(RunState& s, RunLog& log) {
   log.message("Vai iniciar a leitura de t e F do arquivo original da célula de carga");
   log.message(" ponto    t (s)      F (N)");
 
-  static const Format kListing = Format::parse("(I5,3X,F12.7,1PE15.7)");
   LineSource source(path);
   FreeFormReader reader(source);
   double recorded_time = 0, thrust = 0;
   const ReadTarget targets[] = {ReadTarget::real(recorded_time, "tempo"),
                                 ReadTarget::real(thrust, "empuxo")};
-  for (std::int32_t k = 1; k <= s.nc; ++k) {
-    reader.read(targets);
-    s.T[k] = static_cast<double>(k - 1) * s.dt;
-    s.F[k] = thrust;
-    if (s.T[k] <= s.in.ti) s.first = k;
-    if (s.T[k] <= s.in.tf) s.last = k;
-    if (thrust < 0) s.F[k] = 0;
-    log.record(kListing, {k, s.T[k], s.F[k]});
+  std::int32_t k = 1;
+  try {
+    for (; k <= s.nc; ++k) {
+      reader.read(targets);
+      s.T[k] = static_cast<double>(k - 1) * s.dt;
+      s.F[k] = thrust;
+      if (s.T[k] <= s.in.ti) s.first = k;
+      if (s.T[k] <= s.in.tf) s.last = k;
+      if (thrust < 0) s.F[k] = 0;
+    }
+  } catch (const RunError&) {
+    // The listing ends at the point before the one that could not be read.
+    list_points(s, log, k - 1);
+    throw;
   }
+  list_points(s, log, s.nc);
   log.message("Terminou a leitura de t e F do arquivo original da célula de carga");
 }

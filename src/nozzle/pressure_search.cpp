@@ -154,18 +154,22 @@ bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std
   return false;
 }
 
-void reconstruct_pressures(RunState& s, RunLog& log) {
+void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved,
+                           const std::function<void()>& failing) {
   const CaseData& in = s.in;
   s.Ag = kPi * 0.25 * in.Dg * in.Dg;
   const NozzleModel model{in.propellant, in.mode, in.pa, s.Ag, in.Dg, in.De};
   double p0 = in.pa + 100;
   if (s.last < s.first) return;
+  constexpr std::int32_t kBatch = 4096;
+  std::int32_t unreported = s.first;
   TrialState t;
   for (std::int32_t j = s.first; j <= s.last; ++j) {
     std::int32_t steps = 0;
     if (!solve_point(model, s.F[j], p0, t, steps)) {
       static const Format kError = Format::parse("(/,A,/,A)");
-      log.file().flush();
+      if (failing) failing();
+      log.sync();
       console_record(kError, {"ERRO 01- Metodo de calculo da pressao de estagnacao nao convergiu!!",
                               "Entre em contato com o suporte"});
       console_message("");
@@ -181,5 +185,9 @@ void reconstruct_pressures(RunState& s, RunLog& log) {
     s.VELOCIDADE_EJECAO[j] = t.V + FPj / t.mdot;
     s.FP[j] = FPj;
     s.FQML[j] = t.mdot * t.V;
+    if (solved && (j - unreported + 1 == kBatch || j == s.last)) {
+      solved(unreported, j);
+      unreported = j + 1;
+    }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "driver/run_log.hpp"
 #include "driver/run_state.hpp"
@@ -41,8 +42,14 @@ double evaluate_start(const NozzleModel& m, double p0, TrialState& t);
 /// neither converged; `steps` is the trial count written to the run log.
 bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std::int32_t& steps);
 
+/// Called with the range of points whose flow values have just become final.
+using SolvedPoints = std::function<void(std::int32_t from, std::int32_t to)>;
+
 /// Reconstructs P0, FLUXO_MASSA, VELOCIDADE_EJECAO, FP and FQML over the
-/// processed curve, one run-log line (j, steps) per point. On a point that
-/// cannot be solved it writes ERRO 01 to the console, waits for Enter (not when
-/// standard input is closed) and throws SearchFailure.
-void reconstruct_pressures(RunState& s, RunLog& log);
+/// processed curve, one run-log line (j, steps) per point, telling `solved`
+/// every few thousand points. On a point that cannot be solved it calls
+/// `failing`, writes ERRO 01 to the console once every file written so far is
+/// complete, waits for Enter (not when standard input is closed) and throws
+/// SearchFailure.
+void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved = {},
+                           const std::function<void()>& failing = {});

@@ -1,31 +1,46 @@
 #include "reports/report_b.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "driver/header_block.hpp"
 #include "driver/paths.hpp"
+#include "driver/run_error.hpp"
 #include "nozzle/nozzle_relations.hpp"
 #include "nozzle/property_fits.hpp"
 #include "textio/format.hpp"
-#include "textio/output_file.hpp"
 
-void write_report_b(RunState& s) {
+ReportBWriter::ReportBWriter(const RunState& s)
+    : s_(s),
+      path_(result_path(s.in.Caso, "_saida_B.txt")),
+      partial_path_(path_ + ".parcial"),
+      file_(partial_path_) {
   static const Format kColumns = Format::parse(
       "('#',T4,'t[s]',T16,'F[N]',T31,'fm[g/s]',T46,'c_inst[m/s]',T61,'P0[Bar]',T76,'FP[N]',T91,"
       "'FQML[N]',T106,'V_QML[m/s]',T121,'V_Pressão[m/s]',T136,'Cf',T151,'Ee',T166,'Ds',T181,"
       "'Iinst')");
+  write_header_block(file_.buffer(), s.in.Caso, s.in.Titulo);
+  kColumns.write(file_.buffer(), {});
+}
+
+ReportBWriter::~ReportBWriter() {
+  if (published_) return;
+  try {
+    file_.close();
+  } catch (const RunError&) {
+  }
+  std::remove(partial_path_.c_str());
+}
+
+void ReportBWriter::rows(std::int32_t from, std::int32_t to) {
   static const Format kRow = Format::parse("(F12.7,50(1P,E15.6))");
-
+  const RunState& s = s_;
   const CaseData& in = s.in;
-  OutputFile file(result_path(in.Caso, "_saida_B.txt"));
-  write_header_block(file.buffer(), in.Caso, in.Titulo);
-  kColumns.write(file.buffer(), {});
-
-  if (in.time_origin == 1)
-    for (std::int32_t i = 1; i <= s.nc; ++i) s.T[i] = s.T[i] + in.ti;
-
+  const bool from_record_start = in.time_origin == 1;
   const double Dg2 = in.Dg * in.Dg;
-  for (std::int32_t i = s.first; i <= s.last; ++i) {
+  for (std::int32_t i = from; i <= to; ++i) {
     const double P0 = s.P0[i];
     const double k = FK(in.propellant, P0);
     const double Ma = M_CRI(P0, in.pa, k);
@@ -38,12 +53,32 @@ void write_report_b(RunState& s) {
     } else {
       Ds = std::sqrt(1 * Dg2);
     }
+    const double T = from_record_start ? s.T[i] + in.ti : s.T[i];
     const double fm = s.FLUXO_MASSA[i];
     const double Iinst = i > 1 ? 0.5 * s.dt * (s.F[i] + s.F[i - 1]) : 0.0;
-    kRow.write(file.buffer(), {s.T[i] - in.ti, s.F[i], fm * 1000, s.VELOCIDADE_EJECAO[i],
-                               P0 / 100000, s.FP[i], s.FQML[i], s.FQML[i] / fm, s.FP[i] / fm,
-                               (s.F[i] / s.Ag) / P0, Ee, Ds * 1000, Iinst});
-    file.maybe_flush();
+    kRow.write(file_.buffer(), {T - in.ti, s.F[i], fm * 1000, s.VELOCIDADE_EJECAO[i], P0 / 100000,
+                                s.FP[i], s.FQML[i], s.FQML[i] / fm, s.FP[i] / fm,
+                                (s.F[i] / s.Ag) / P0, Ee, Ds * 1000, Iinst});
+    file_.maybe_flush();
   }
-  file.close();
+}
+
+void ReportBWriter::publish() {
+  file_.close();
+  // The report must be writable where it stands, as when it is written in place.
+  std::FILE* check = std::fopen(path_.c_str(), "ab");
+  if (!check)
+    throw RunError(path_,
+                   std::string("não foi possível criar o arquivo (") + std::strerror(errno) + ")");
+  std::fclose(check);
+  if (std::rename(partial_path_.c_str(), path_.c_str()) != 0)
+    throw RunError(path_,
+                   std::string("não foi possível criar o arquivo (") + std::strerror(errno) + ")");
+  published_ = true;
+}
+
+void write_report_b(const RunState& s) {
+  ReportBWriter writer(s);
+  writer.rows(s.first, s.last);
+  writer.publish();
 }

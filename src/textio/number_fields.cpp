@@ -1,10 +1,10 @@
 #include "textio/number_fields.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <string_view>
 
 namespace {
