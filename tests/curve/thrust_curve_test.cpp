@@ -230,6 +230,30 @@ TEST_F(AutomaticDefinition, IterationNumbersFrom100OnAreAsterisks) {
   EXPECT_EQ(s.last, 700);
 }
 
+TEST_F(AutomaticDefinition, CutOffHalvedToZeroRunsAllTenThousandRows) {
+  // With tolIt and Fcormin below 0 only the 10000-row limit ends the table.
+  // The cut-off reaches 0 after about 1080 halvings; from then on the window
+  // cannot move (a zero thrust is at or above a cut-off of 0, so the window
+  // runs to the record's end), and every later row repeats the one before it
+  // but for j.
+  RunState s = stage::record(1000, 1000, plateau(201, 700, 20, nothing));
+  s.general.tolIt = -1;
+  s.general.tqmin = 0.1;
+  s.general.Fcormin = -1;
+  const std::vector<std::string> console = lf_lines(run(s));
+  ASSERT_EQ(console.size(), 10002u);
+  const std::string last = console.back();
+  EXPECT_EQ(last, "**  1.00E+01  0.00E+00  0.00E+00  8.00E-01  1.25E+01");
+  std::size_t zero_rows = 0;
+  for (std::size_t r = 2; r < console.size(); ++r)
+    if (console[r].substr(2) == last.substr(2)) ++zero_rows;
+  EXPECT_GT(zero_rows, 8900u);
+  EXPECT_EQ(s.in.Fcor, 0.0);
+  EXPECT_EQ(s.first, 200);
+  EXPECT_EQ(s.last, 1000);
+  EXPECT_NEAR(s.It, 10.0, 1e-9);
+}
+
 // ---------------------------------------------------------------------------
 // largest_of / smallest_of
 
