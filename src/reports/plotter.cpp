@@ -7,6 +7,7 @@
 #include <cstdlib>
 #else
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 extern char** environ;
@@ -19,8 +20,10 @@ int run_plotter(const std::string& script_path) {
   std::string command = ".\\gnuplot\\GNUPLOT.exe " + script_path;
   return std::system(command.c_str());
 #else
-  const char* plotter =
-      access("./gnuplot/GNUPLOT.exe", X_OK) == 0 ? "./gnuplot/GNUPLOT.exe" : "gnuplot";
+  struct stat info {};
+  const bool bundled = stat("./gnuplot/GNUPLOT.exe", &info) == 0 && S_ISREG(info.st_mode) &&
+                       access("./gnuplot/GNUPLOT.exe", X_OK) == 0;
+  const char* plotter = bundled ? "./gnuplot/GNUPLOT.exe" : "gnuplot";
   std::string command = std::string(plotter) + " " + script_path;
   char sh[] = "/bin/sh";
   char flag[] = "-c";

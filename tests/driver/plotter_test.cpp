@@ -86,12 +86,15 @@ TEST(Plotter, MissingOrFailingPlotterDoesNotChangeTheRun) {
        false, 0},
       {"GNUPLOT.exe is not executable: gnuplot from PATH", "#!/bin/sh\nexit 0\n", false, false, 8},
       {"GNUPLOT.exe is not a program", "isto nao e um programa\n", true, true, 0},
+      {"GNUPLOT.exe is a directory: gnuplot from PATH", "/", false, false, 8},
   };
   for (const PlotterCase& row : rows) {
     SCOPED_TRACE(row.name);
     WorkDir dir;
     c.install(dir);
-    if (!row.exe.empty()) {
+    if (row.exe == "/") {
+      dir.make_dir("gnuplot/GNUPLOT.exe");
+    } else if (!row.exe.empty()) {
       if (row.exe_executable)
         dir.write_script("gnuplot/GNUPLOT.exe", row.exe);
       else
