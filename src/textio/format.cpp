@@ -41,7 +41,10 @@ class Parser {
   int number() {
     if (!digit()) fail();
     int n = 0;
-    while (digit()) n = n * 10 + (s_[i_++] - '0');
+    while (digit()) {
+      n = n * 10 + (s_[i_++] - '0');
+      if (n > 100000) fail();  // no count, width or column of a format is that large
+    }
     return n;
   }
   char upper() const {

@@ -80,14 +80,22 @@ void append_int(std::string& out, std::int64_t value, int w) {
 void append_fixed(std::string& out, double value, int w, int d) {
   if (!std::isfinite(value)) return append_nonfinite(out, value, w);
   if (value == 0) value = 0.0;
+  // Any double has at most 309 integer digits; a field wider than the buffer
+  // cannot be asked for by the program's formats, and gives asterisks.
   char buf[400];
   auto res = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, d);
+  if (res.ec != std::errc()) {
+    out.append(static_cast<std::size_t>(w), '*');
+    return;
+  }
   if (d == 0) *res.ptr++ = '.';  // a fixed field always shows its decimal point
   std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
   std::string shortened;
   if (static_cast<int>(text.size()) > w) {
+    // The zero before the point goes when the field is short of room, as long
+    // as a digit remains ("0.5" -> ".5", but "0." stays and gives asterisks).
     std::size_t zero = text[0] == '-' ? 1 : 0;
-    if (text.size() > zero + 1 && text[zero] == '0' && text[zero + 1] == '.') {
+    if (text.size() > zero + 2 && text[zero] == '0' && text[zero + 1] == '.') {
       shortened.assign(text.substr(0, zero));
       shortened.append(text.substr(zero + 1));
       text = shortened;

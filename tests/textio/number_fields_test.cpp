@@ -275,6 +275,13 @@ TEST(FreeFormInteger, TwelveColumns) {
 TEST(FixedField, NoDecimalsStillWritesThePoint) {
   EXPECT_EQ(fixed(2.0, 4, 0), "  2.");
   EXPECT_EQ(fixed(-3.0, 4, 0), " -3.");
+  // The zero before the point is dropped for room only while a digit remains.
+  EXPECT_EQ(fixed(0.3, 2, 0), "0.");
+  EXPECT_EQ(fixed(0.3, 1, 0), "*");
+  EXPECT_EQ(fixed(-0.3, 2, 0), "**");
+  EXPECT_EQ(fixed(0.5, 4, 3), ".500");
+  // A field wider than any double's digits is asterisks, not buffer garbage.
+  EXPECT_EQ(fixed(1.5, 500, 450), std::string(500, '*'));
 }
 
 TEST(FreeFormReal, FifteenIntegerDigitsKeepThePoint) {
