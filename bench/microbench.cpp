@@ -81,17 +81,19 @@ BENCHMARK(BM_EvaluateTrial)
 
 // ------------------------------------------------------------- point solving
 
-// One point of 250 N (+- 0.5 N) solved from the start pressure pa + 100, as
-// the first point of a curve is.
-void BM_SolvePointCold(benchmark::State& state) {
+// Solves points of the thrusts F in turn; `cold` starts every point from
+// pa + 100, as the first point of a curve is, otherwise each point starts from
+// the previous point's pressure, as the later points are.
+void solve_points(benchmark::State& state, const std::vector<double>& F, bool cold) {
   const NozzleModel m = nozzle(2);
-  const std::vector<double> F = spread(249.5, 250.5);
   TrialState t;
+  double p0 = kPa + 100;
+  std::int32_t steps = 0;
+  if (!cold) solve_point(m, 250.0, p0, t, steps);
   std::size_t i = 0;
   std::int64_t steps_total = 0;
   for (auto _ : state) {
-    double p0 = kPa + 100;
-    std::int32_t steps = 0;
+    if (cold) p0 = kPa + 100;
     double Fj = F[i++ & 1023];
     keep(Fj);
     bool ok = solve_point(m, Fj, p0, t, steps);
@@ -103,30 +105,16 @@ void BM_SolvePointCold(benchmark::State& state) {
   state.counters["trials/point"] = benchmark::Counter(static_cast<double>(steps_total) /
                                                       static_cast<double>(state.iterations()));
 }
+
+// One point of 250 N (+- 0.5 N) from the start pressure.
+void BM_SolvePointCold(benchmark::State& state) {
+  solve_points(state, spread(249.5, 250.5), true);
+}
 BENCHMARK(BM_SolvePointCold);
 
-// Consecutive points of a noisy 250 N plateau, each starting from the previous
-// point's pressure, as the points after the first are.
+// Consecutive points of a noisy 250 N plateau.
 void BM_SolvePointWarm(benchmark::State& state) {
-  const NozzleModel m = nozzle(2);
-  const std::vector<double> F = spread(247.0, 253.0);
-  TrialState t;
-  double p0 = kPa + 100;
-  std::int32_t steps = 0;
-  solve_point(m, 250.0, p0, t, steps);
-  std::size_t i = 0;
-  std::int64_t steps_total = 0;
-  for (auto _ : state) {
-    double Fj = F[i++ & 1023];
-    keep(Fj);
-    bool ok = solve_point(m, Fj, p0, t, steps);
-    keep(ok);
-    keep(p0);
-    steps_total += steps;
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["trials/point"] = benchmark::Counter(static_cast<double>(steps_total) /
-                                                      static_cast<double>(state.iterations()));
+  solve_points(state, spread(247.0, 253.0), false);
 }
 BENCHMARK(BM_SolvePointWarm);
 
