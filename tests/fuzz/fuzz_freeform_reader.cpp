@@ -216,8 +216,12 @@ void check_fixed(const Format& f, double v, std::size_t w, int d, const char* na
   // digit: F1.0 of 0.3 is "*", not ".".
   require(field.find_first_of("0123456789") != std::string::npos,
           "F field without a digit (it must be asterisks)", field + " <- " + describe(v));
+  // Half a unit of the last decimal, plus what reading the field back into a
+  // long double may lose on a large value (64-bit mantissa).
   const long double err = std::fabs(read_back(field, name) - static_cast<long double>(v));
-  require(err <= 0.5L * std::pow(10.0L, -d) * (1 + 1e-9L), name, field + " <- " + describe(v));
+  const long double slack = std::fabs(static_cast<long double>(v)) * 1e-18L;
+  require(err <= 0.5L * std::pow(10.0L, -d) * (1 + 1e-9L) + slack, name,
+          field + " <- " + describe(v));
 }
 
 void check_int_field(const Format& f, std::int64_t v, std::size_t w, const char* name) {
