@@ -126,13 +126,8 @@ else
   passo "Fuzzing: clang++ com libFuzzer indisponível; pulando."
 fi
 
-# ---------------------------------------------------------- micro-benchmarks
-if [ -x build/bench/propulsigraf_microbench ]; then
-  passo "Micro-benchmarks (rodada curta)"
-  build/bench/propulsigraf_microbench --benchmark_min_time=0.01
-else
-  passo "Micro-benchmarks: build/bench/propulsigraf_microbench não existe; pulando."
-fi
+# Os micro-benchmarks rodam numa rodada curta como um dos testes do ctest
+# (microbench_short_run), para que não deixem de compilar e rodar.
 
 echo
 echo "test.sh: OK - todas as etapas terminaram sem falhas."
