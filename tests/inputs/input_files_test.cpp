@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/run_error.hpp"
+#include "support/error_of.hpp"
 
 namespace {
 
@@ -17,17 +18,6 @@ const std::string kGeneralPath = "./entrada/propulsigraf_3p0_dados_geral.txt";
 
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
-}
-
-template <class F>
-RunError error_of(F f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no RunError";
-  return RunError("", "");
 }
 
 // The seventeen values of a case file and the comments that usually follow them.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/run_error.hpp"
+#include "support/error_of.hpp"
 
 namespace {
 
@@ -42,18 +43,6 @@ std::string read_text(const std::string& contents, std::size_t width = 90) {
   std::string v = "unchanged";
   reader.read(ReadTarget::text(v, width, "item 16 (Caso)"));
   return v;
-}
-
-// Runs `f`, which must throw RunError, and returns the error.
-template <class F>
-RunError error_of(F f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no RunError";
-  return RunError("", "");
 }
 
 TEST(FreeFormReaderReal, AcceptedForms) {
