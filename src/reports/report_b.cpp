@@ -1,9 +1,7 @@
 #include "reports/report_b.hpp"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "driver/header_block.hpp"
 #include "driver/paths.hpp"
@@ -67,13 +65,9 @@ void ReportBWriter::publish() {
   file_.close();
   // The report must be writable where it stands, as when it is written in place.
   std::FILE* check = std::fopen(path_.c_str(), "ab");
-  if (!check)
-    throw RunError(path_,
-                   std::string("não foi possível criar o arquivo (") + std::strerror(errno) + ")");
+  if (!check) throw cannot_create(path_);
   std::fclose(check);
-  if (std::rename(partial_path_.c_str(), path_.c_str()) != 0)
-    throw RunError(path_,
-                   std::string("não foi possível criar o arquivo (") + std::strerror(errno) + ")");
+  if (std::rename(partial_path_.c_str(), path_.c_str()) != 0) throw cannot_create(path_);
   published_ = true;
 }
 

@@ -5,11 +5,14 @@
 
 #include "driver/run_error.hpp"
 
+RunError cannot_create(const std::string& path) {
+  return RunError(path,
+                  std::string("não foi possível criar o arquivo (") + std::strerror(errno) + ")");
+}
+
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
   file_ = std::fopen(path_.c_str(), "wb");
-  if (!file_)
-    throw RunError(path_,
-                   std::string("não foi possível criar o arquivo (") + std::strerror(errno) + ")");
+  if (!file_) throw cannot_create(path_);
   buffer_.reserve(kFlushSize + 4096);
 }
 

@@ -3,6 +3,11 @@
 #include <string>
 #include <string_view>
 
+struct RunError;
+
+/// The error of a file that cannot be created, with the system's reason (errno).
+RunError cannot_create(const std::string& path);
+
 /// An output file written from top to bottom through one large buffer. It is
 /// created, or replaced when it exists. Every write holds whole lines, so a
 /// run that stops early leaves the file complete up to its last whole line.
