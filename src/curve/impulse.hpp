@@ -1,10 +1,14 @@
 #pragma once
-#include "driver/run_state.hpp"
+#include "run/run_state.hpp"
 
 /// IINST over the whole record, IINST(i) = (dt*(F(i) + F(i-1)))*0.5 and
 /// IINST(1) = 0, and It, the sum of IINST(first..last).
 void integrate_impulse(RunState& s);
 
-/// Report C "./resultados/<Caso>_saida_C.txt": one free-form line per point of
-/// the processed curve with T(i) - ti and IINST(i).
-void write_report_c(const RunState& s);
+/// The measured means: c = It/M, Is = c/go and tq = tf - ti.
+void compute_measured_means(RunState& s);
+
+/// Fmed = It/tq.
+inline void compute_mean_thrust(RunState& s) {
+  s.Fmed = s.It / s.tq;
+}

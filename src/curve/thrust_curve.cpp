@@ -1,35 +1,8 @@
 #include "curve/thrust_curve.hpp"
 
 #include <cmath>
-#include <limits>
 
-namespace {
-constexpr double kHuge = std::numeric_limits<double>::max();
-}
-
-std::int32_t largest_of(const std::vector<double>& v, std::int32_t from, std::int32_t to,
-                        double& value) {
-  value = -kHuge;
-  std::int32_t at = from;
-  for (std::int32_t k = from; k <= to; ++k)
-    if (v[k] > value) {
-      value = v[k];
-      at = k;
-    }
-  return at;
-}
-
-std::int32_t smallest_of(const std::vector<double>& v, std::int32_t from, std::int32_t to,
-                         double& value) {
-  value = kHuge;
-  std::int32_t at = from;
-  for (std::int32_t k = from; k <= to; ++k)
-    if (v[k] < value) {
-      value = v[k];
-      at = k;
-    }
-  return at;
-}
+#include "figures/trapezoid.hpp"
 
 void scan_for_burn(const RunState& s, double Fcor, double tqmin, std::int32_t& first,
                    std::int32_t& last) {
@@ -55,7 +28,8 @@ void scan_for_burn(const RunState& s, double Fcor, double tqmin, std::int32_t& f
 
 double window_impulse(const RunState& s, std::int32_t first, std::int32_t last) {
   double It = 0;
-  for (std::int32_t k = first + 1; k <= last; ++k) It = It + (s.dt * (s.F[k] + s.F[k - 1])) * 0.5;
+  for (std::int32_t k = first + 1; k <= last; ++k)
+    It = It + interval_impulse(s.dt, s.F[k], s.F[k - 1]);
   return It;
 }
 

@@ -2,17 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "driver/run_log.hpp"
-#include "driver/run_state.hpp"
-
-/// Index of the first largest value of v[from..to] by a strict comparison
-/// starting from the most negative finite double, so a NaN is never chosen;
-/// `to` < `from` gives `from` and `value` = -1.7976931348623157E+308.
-std::int32_t largest_of(const std::vector<double>& v, std::int32_t from, std::int32_t to,
-                        double& value);
-/// The mirror of largest_of: first smallest value, +1.7976931348623157E+308 when empty.
-std::int32_t smallest_of(const std::vector<double>& v, std::int32_t from, std::int32_t to,
-                         double& value);
+#include "figures/extremes.hpp"
+#include "output/run_log.hpp"
+#include "run/run_state.hpp"
 
 /// One scan of the record for the burn at cut-off `Fcor`: the first stretch at
 /// or above it lasting longer than `tqmin`. first and last keep what the scan

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/run_error.hpp"
+#include "run/run_error.hpp"
 #include "textio/free_form_reader.hpp"
 
 GeneralData read_general_data(LineSource& source) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "driver/run_state.hpp"
+#include "run/run_state.hpp"
 #include "textio/line_source.hpp"
 
 /// Reads the five values of the general data file, one free-form read each.

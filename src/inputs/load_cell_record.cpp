@@ -1,7 +1,7 @@
 #include "inputs/load_cell_record.hpp"
 
-#include "driver/paths.hpp"
-#include "driver/run_error.hpp"
+#include "run/paths.hpp"
+#include "run/run_error.hpp"
 #include "textio/free_form_reader.hpp"
 #include "textio/line_source.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "driver/run_log.hpp"
-#include "driver/run_state.hpp"
+#include "output/run_log.hpp"
+#include "run/run_state.hpp"
 
 /// Counts the records of the load-cell record "./entrada/<original>" (at most
 /// nmax), creates the point arrays, reads the thrusts (negative ones as 0),

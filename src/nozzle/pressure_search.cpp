@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "driver/run_error.hpp"
-#include "nozzle/nozzle_relations.hpp"
-#include "nozzle/property_fits.hpp"
+#include "physics/nozzle_relations.hpp"
+#include "physics/property_fits.hpp"
+#include "run/run_error.hpp"
 #include "textio/format.hpp"
 
 namespace {
@@ -71,8 +71,7 @@ bool evaluate_trial(const NozzleModel& m, double p0, TrialState& t) {
     t.V = VE_M(Ma, k, t.R, t.T0);
     t.pe = m.pa;
   } else if (m.mode == 2) {
-    double eps_opt =
-        std::pow((0.5 * (k - 1) * (Ma * Ma) + 1) / (0.5 * (k + 1)), (k + 1) / (2 * (k - 1))) / Ma;
+    double eps_opt = optimal_area_ratio(k, Ma);
     double Dopt = std::sqrt(eps_opt * (m.Dg * m.Dg));
     if (Dopt <= m.De) {
       t.V = VE_M(Ma, k, t.R, t.T0);

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "driver/run_log.hpp"
-#include "driver/run_state.hpp"
+#include "output/run_log.hpp"
+#include "run/run_state.hpp"
 
 /// The nozzle of the case, as the thrust model sees it.
 struct NozzleModel {

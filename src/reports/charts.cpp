@@ -1,7 +1,7 @@
 #include "reports/charts.hpp"
 
-#include "driver/paths.hpp"
-#include "reports/plotter.hpp"
+#include "platform/platform.hpp"
+#include "run/paths.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/format.hpp"
 #include "textio/output_file.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "driver/run_state.hpp"
+#include "run/run_state.hpp"
 
 /// The chart scripts "./gnu/propulsigraf_2p0_curva_F-t<n>.gnu". Each is
 /// written, closed, and then rendered by the plotting program, whose outcome

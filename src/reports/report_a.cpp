@@ -1,11 +1,10 @@
 #include "reports/report_a.hpp"
 
-#include "curve/thrust_curve.hpp"
-#include "driver/header_block.hpp"
-#include "driver/paths.hpp"
-#include "nozzle/mean_performance.hpp"
-#include "nozzle/property_fits.hpp"
-#include "reports/motor_class.hpp"
+#include "figures/chamber_figures.hpp"
+#include "figures/motor_class.hpp"
+#include "figures/performance.hpp"
+#include "reports/header_block.hpp"
+#include "run/paths.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/format.hpp"
 #include "textio/output_file.hpp"
@@ -69,23 +68,15 @@ void write_report_a(const RunState& s) {
   kOther.write(out, {in.M / s.tq * 1000, s.c, s.Is});
   kStats.write(out, {s.Fmed, s.Fmax, s.Fmin, s.Fmax / s.Fmed, s.Fmin / s.Fmed});
 
-  double sum = 0;
-  for (std::int32_t i = s.first; i <= s.last; ++i) sum = sum + s.P0[i];
-  const double pmed = sum / (s.last - s.first) / 100000;
-  double P0max = 0;
-  largest_of(s.P0, s.first, s.last, P0max);
+  const ChamberPressure p = chamber_pressure(s);
+  const ModelErrors e = model_errors(s);
   const std::string mode = to_cp1252(mode_text(in.mode));
-  kModel.write(out, {std::string_view(mode), s.fm_num * 1000, s.c_num, s.It_num,
-                     percent_error(in.M / s.tq, s.fm_num), percent_error(s.It / in.M, s.c_num),
-                     percent_error(s.It, s.It_num), pmed, P0max / 100000});
+  kModel.write(out, {std::string_view(mode), s.fm_num * 1000, s.c_num, s.It_num, e.Efm, e.Ec, e.EIt,
+                     p.pmed_bar, p.pmax_bar});
 
-  double p_all = 0;
-  for (std::int32_t i = 1; i <= s.nc; ++i) p_all = p_all + s.P0[i];
-  p_all = p_all / s.nc;
-  const double q = FQUI(in.propellant, p_all);
-  const double gas = s.fm_num * 1000 * s.tq;
-  kGas.write(out, {gas, " = Massa de gases embarcada estimada (g)"});
-  kMass.write(out, {gas * q / (1 - q), " = Massa de condensado embarcada estimada (g)"});
-  kMass.write(out, {gas / (1 - q), " = Massa de propelente embarcada estimada (g)"});
+  const EmbarkedMasses m = embarked_masses(s);
+  kGas.write(out, {m.gas, " = Massa de gases embarcada estimada (g)"});
+  kMass.write(out, {m.condensate, " = Massa de condensado embarcada estimada (g)"});
+  kMass.write(out, {m.propellant, " = Massa de propelente embarcada estimada (g)"});
   file.close();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "driver/run_state.hpp"
+#include "run/run_state.hpp"
 
 /// Report A "./resultados/<Caso>_saida_A.txt": the header block, the case data,
 /// the main results with the motor designation, the measured means, the thrust

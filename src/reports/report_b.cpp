@@ -1,13 +1,13 @@
 #include "reports/report_b.hpp"
 
-#include <cmath>
 #include <cstdio>
 
-#include "driver/header_block.hpp"
-#include "driver/paths.hpp"
-#include "driver/run_error.hpp"
-#include "nozzle/nozzle_relations.hpp"
-#include "nozzle/property_fits.hpp"
+#include "figures/chamber_figures.hpp"
+#include "figures/trapezoid.hpp"
+#include "platform/platform.hpp"
+#include "reports/header_block.hpp"
+#include "run/paths.hpp"
+#include "run/run_error.hpp"
 #include "textio/format.hpp"
 
 ReportBWriter::ReportBWriter(const RunState& s)
@@ -37,26 +37,15 @@ void ReportBWriter::rows(std::int32_t from, std::int32_t to) {
   const RunState& s = s_;
   const CaseData& in = s.in;
   const bool from_record_start = in.time_origin == 1;
-  const double Dg2 = in.Dg * in.Dg;
   for (std::int32_t i = from; i <= to; ++i) {
     const double P0 = s.P0[i];
-    const double k = FK(in.propellant, P0);
-    const double Ma = M_CRI(P0, in.pa, k);
-    double Ee = 1, Ds = 0;
-    if (Ma > 1) {
-      double base = ((k - 1) * 0.5 * (Ma * Ma) + 1) / ((k + 1) * 0.5);
-      double exponent = (k + 1) / ((k - 1) * 2);
-      Ee = std::pow(base, exponent) / Ma;
-      Ds = std::sqrt(Ee * Dg2);
-    } else {
-      Ds = std::sqrt(1 * Dg2);
-    }
+    const OptimalExit exit = optimal_exit(in.propellant, P0, in.pa, in.Dg);
     const double T = from_record_start ? s.T[i] + in.ti : s.T[i];
     const double fm = s.FLUXO_MASSA[i];
-    const double Iinst = i > 1 ? 0.5 * s.dt * (s.F[i] + s.F[i - 1]) : 0.0;
+    const double Iinst = i > 1 ? half_step_area(s.dt, s.F[i], s.F[i - 1]) : 0.0;
     kRow.write(file_.buffer(), {T - in.ti, s.F[i], fm * 1000, s.VELOCIDADE_EJECAO[i], P0 / 100000,
                                 s.FP[i], s.FQML[i], s.FQML[i] / fm, s.FP[i] / fm,
-                                (s.F[i] / s.Ag) / P0, Ee, Ds * 1000, Iinst});
+                                (s.F[i] / s.Ag) / P0, exit.Ee, exit.Ds * 1000, Iinst});
     file_.maybe_flush();
   }
 }
@@ -67,7 +56,7 @@ void ReportBWriter::publish() {
   std::FILE* check = std::fopen(path_.c_str(), "ab");
   if (!check) throw cannot_create(path_);
   std::fclose(check);
-  if (std::rename(partial_path_.c_str(), path_.c_str()) != 0) throw cannot_create(path_);
+  if (!publish_file(partial_path_, path_)) throw cannot_create(path_);
   published_ = true;
 }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/run_state.hpp"
+#include "run/run_state.hpp"
 #include "textio/output_file.hpp"
 
 /// Report B "./resultados/<Caso>_saida_B.txt": the header block, the column

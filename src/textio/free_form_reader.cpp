@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "driver/run_error.hpp"
+#include "run/run_error.hpp"
 
 namespace {
 

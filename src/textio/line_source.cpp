@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "driver/run_error.hpp"
+#include "run/run_error.hpp"
 
 namespace {
 constexpr std::size_t kBlock = 1 << 20;

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "driver/run_error.hpp"
+#include "run/run_error.hpp"
 
 RunError cannot_create(const std::string& path) {
   return RunError(path,

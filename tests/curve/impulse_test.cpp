@@ -11,6 +11,7 @@
 
 #include "curve/stage_fixture.hpp"
 #include "curve/thrust_curve.hpp"
+#include "reports/report_c.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run_state.hpp"
+#include "run/run_state.hpp"
 
 namespace stage {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "curve/stage_fixture.hpp"
-#include "driver/run_log.hpp"
+#include "output/run_log.hpp"
 #include "textio/cp1252.hpp"
 
 namespace {

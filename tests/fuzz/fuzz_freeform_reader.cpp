@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run_error.hpp"
+#include "run/run_error.hpp"
 #include "textio/format.hpp"
 #include "textio/free_form_reader.hpp"
 #include "textio/line_source.hpp"

@@ -25,13 +25,13 @@
 
 #include "curve/impulse.hpp"
 #include "curve/thrust_curve.hpp"
-#include "driver/output_worker.hpp"
-#include "driver/paths.hpp"
-#include "driver/run_error.hpp"
-#include "driver/run_log.hpp"
-#include "driver/run_state.hpp"
 #include "inputs/input_files.hpp"
 #include "inputs/load_cell_record.hpp"
+#include "output/output_worker.hpp"
+#include "output/run_log.hpp"
+#include "run/paths.hpp"
+#include "run/run_error.hpp"
+#include "run/run_state.hpp"
 #include "textio/line_source.hpp"
 
 namespace {

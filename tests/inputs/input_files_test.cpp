@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_error.hpp"
+#include "run/run_error.hpp"
 #include "support/error_of.hpp"
 
 namespace {

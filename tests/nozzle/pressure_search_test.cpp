@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "curve/stage_fixture.hpp"
-#include "nozzle/nozzle_relations.hpp"
-#include "nozzle/property_fits.hpp"
+#include "physics/nozzle_relations.hpp"
+#include "physics/property_fits.hpp"
 
 namespace {
 

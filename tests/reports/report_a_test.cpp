@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "curve/impulse.hpp"
 #include "curve/stage_fixture.hpp"
-#include "nozzle/mean_performance.hpp"
-#include "nozzle/property_fits.hpp"
-#include "reports/motor_class.hpp"
+#include "figures/motor_class.hpp"
+#include "nozzle/model_comparison.hpp"
+#include "physics/property_fits.hpp"
 #include "textio/cp1252.hpp"
 
 namespace {

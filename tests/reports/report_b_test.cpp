@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "curve/stage_fixture.hpp"
-#include "nozzle/nozzle_relations.hpp"
-#include "nozzle/property_fits.hpp"
+#include "physics/nozzle_relations.hpp"
+#include "physics/property_fits.hpp"
 #include "textio/cp1252.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 // The RunError that a piece of code throws, for tests that look into its message.
 #include <gtest/gtest.h>
 
-#include "driver/run_error.hpp"
+#include "run/run_error.hpp"
 
 /// Runs `f`, which must throw RunError, and returns the error.
 template <class F>

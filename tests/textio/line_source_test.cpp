@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_error.hpp"
+#include "run/run_error.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "driver/paths.hpp"
+#include "run/paths.hpp"
 
 std::string_view trim_blanks(std::string_view text) {
   std::size_t b = text.find_first_not_of(' ');

@@ -1,9 +1,9 @@
-#include "reports/motor_class.hpp"
+#include "figures/motor_class.hpp"
 
 #include <charconv>
 #include <cmath>
 
-#include "driver/paths.hpp"
+#include "run/paths.hpp"
 
 std::string motor_class(double It) {
   static const char* const kLabels[17] = {"1/8A", "1/4A", "1/2A", "A", "B", "C", "D", "E", "F",

@@ -1,6 +1,6 @@
-#include "driver/header_block.hpp"
+#include "reports/header_block.hpp"
 
-#include "driver/paths.hpp"
+#include "run/paths.hpp"
 #include "textio/format.hpp"
 
 void write_header_block(std::string& out, std::string_view caso, std::string_view titulo) {

@@ -1,4 +1,4 @@
-#include "nozzle/nozzle_relations.hpp"
+#include "physics/nozzle_relations.hpp"
 
 #include <cmath>
 
@@ -25,4 +25,8 @@ double VE_M(double mach, double k, double R, double T0) {
 double M_CRI(double p0, double p, double k) {
   double d = std::pow(p0 / p, (k - 1) / k);
   return std::sqrt((d - 1) * 2 / (k - 1));
+}
+
+double optimal_area_ratio(double k, double Ma) {
+  return std::pow((0.5 * (k - 1) * (Ma * Ma) + 1) / (0.5 * (k + 1)), (k + 1) / (2 * (k - 1))) / Ma;
 }

@@ -1,6 +1,6 @@
 // The propellant property fits against reference values, and the exact bits of
 // their single-precision coefficients and power chain.
-#include "nozzle/property_fits.hpp"
+#include "physics/property_fits.hpp"
 
 #include <gtest/gtest.h>
 

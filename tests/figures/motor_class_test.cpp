@@ -1,5 +1,5 @@
 // The motor class by total impulse and the designation with the mean thrust.
-#include "reports/motor_class.hpp"
+#include "figures/motor_class.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "nozzle/property_fits.hpp"
+#include "physics/property_fits.hpp"
 
 #include <cmath>
 

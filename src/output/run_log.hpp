@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/output_worker.hpp"
+#include "output/output_worker.hpp"
 #include "textio/format.hpp"
 #include "textio/output_file.hpp"
 

@@ -1,25 +1,33 @@
-#include "reports/plotter.hpp"
-
-#include <cerrno>
-#include <cstdio>
-
-#ifdef _WIN32
-#include <cstdlib>
-#else
+#ifndef _WIN32
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/platform.hpp"
+
 extern char** environ;
-#endif
+
+void open_closed_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1) open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+}
+
+bool publish_file(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void write_console(std::FILE* stream, std::string_view utf8_text) {
+  std::fwrite(utf8_text.data(), 1, utf8_text.size(), stream);
+}
 
 int run_plotter(const std::string& script_path) {
   std::fflush(stdout);
   std::fflush(stderr);
-#ifdef _WIN32
-  std::string command = ".\\gnuplot\\GNUPLOT.exe " + script_path;
-  return std::system(command.c_str());
-#else
   struct stat info {};
   const bool bundled = stat("./gnuplot/GNUPLOT.exe", &info) == 0 && S_ISREG(info.st_mode) &&
                        access("./gnuplot/GNUPLOT.exe", X_OK) == 0;
@@ -35,5 +43,5 @@ int run_plotter(const std::string& script_path) {
     if (errno != EINTR) return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
 }
+#endif

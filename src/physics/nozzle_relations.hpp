@@ -17,3 +17,8 @@ double VE_M(double mach, double k, double R, double T0);
 /// Mach number at which flow from p0 has expanded to p (NaN when p0 < p).
 /// p0 5e6 Pa, p 1e5 Pa, k 1.05 -> 2.861942.
 double M_CRI(double p0, double p, double k);
+
+/// Exit-to-throat area ratio of the nozzle that expands a flow of ratio of
+/// specific heats k to Mach number Ma: ((1 + (k-1)/2 Ma²)/((k+1)/2))^((k+1)/(2(k-1))) / Ma.
+/// k 1.2, Ma 2 -> 1.883712.
+double optimal_area_ratio(double k, double Ma);

@@ -1,5 +1,5 @@
 // Ideal-nozzle relations against reference values and at their limits.
-#include "nozzle/nozzle_relations.hpp"
+#include "physics/nozzle_relations.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "driver/run_log.hpp"
+#include "output/run_log.hpp"
 
 #include <cstdio>
 
+#include "platform/platform.hpp"
 #include "textio/cp1252.hpp"
 
 RunLog::RunLog(std::string path, OutputWorker* worker) : file_(std::move(path)), worker_(worker) {}
@@ -52,20 +53,14 @@ void RunLog::close() {
   file_.close();
 }
 
-namespace {
-void put_console(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-}
-}  // namespace
-
 void console_message(std::string_view text) {
   std::string line;
   write_free(line, {text}, "\n");
-  put_console(line);
+  write_console(stdout, line);
 }
 
 void console_record(const Format& format, std::initializer_list<FieldValue> values) {
   std::string line;
   format.write(line, values, "\n");
-  put_console(line);
+  write_console(stdout, line);
 }

@@ -1,4 +1,4 @@
-#include "driver/output_worker.hpp"
+#include "output/output_worker.hpp"
 
 OutputWorker::OutputWorker() : thread_([this] { loop(); }) {}
 

@@ -1,5 +1,5 @@
 // The mean figures of the nozzle model against the measured ones.
-#include "nozzle/mean_performance.hpp"
+#include "nozzle/model_comparison.hpp"
 
 #include <gtest/gtest.h>
 
