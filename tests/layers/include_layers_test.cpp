@@ -1,0 +1,92 @@
+// The floor plan of src/: every #include "dir/file.hpp" in a source file points
+// to its own folder or to one of the folders the table allows below it. Stages
+// do not include each other; what two of them need lives in a lower layer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folder -> the folders it may include besides itself. "" is src/ itself (the
+// entry point).
+const std::map<std::string, std::set<std::string>> kAllowed = {
+    {"platform", {}},
+    {"run", {}},
+    {"physics", {}},
+    {"textio", {"run"}},
+    {"figures", {"run", "physics"}},
+    {"output", {"run", "textio", "platform"}},
+    {"inputs", {"run", "textio", "platform", "physics", "figures", "output"}},
+    {"curve", {"run", "textio", "platform", "physics", "figures", "output"}},
+    {"nozzle", {"run", "textio", "platform", "physics", "figures", "output"}},
+    {"reports", {"run", "textio", "platform", "physics", "figures", "output"}},
+    {"driver",
+     {"run", "textio", "platform", "physics", "figures", "output", "inputs", "curve", "nozzle",
+      "reports"}},
+    {"", {"driver", "run", "textio", "platform"}},
+};
+
+struct Violation {
+  std::string file, include;
+};
+
+std::vector<Violation> violations(const fs::path& src) {
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"/]+)/[^"]+")re");
+  std::vector<Violation> out;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path rel = fs::relative(entry.path(), src);
+    const std::string folder = rel.has_parent_path() ? rel.begin()->string() : "";
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      std::smatch m;
+      if (!std::regex_search(line, m, kInclude)) continue;
+      const std::string target = m[1];
+      const auto rule = kAllowed.find(folder);
+      if (target == folder) continue;
+      if (rule == kAllowed.end() || !rule->second.count(target))
+        out.push_back({rel.generic_string(), line});
+    }
+  }
+  return out;
+}
+
+TEST(IncludeLayers, EveryIncludeInSrcPointsDownTheLayers) {
+  const fs::path src = fs::path(PROPULSIGRAF_SOURCE_DIR) / "src";
+  for (const auto& entry : fs::directory_iterator(src)) {
+    if (!entry.is_directory()) continue;
+    EXPECT_TRUE(kAllowed.count(entry.path().filename().string()))
+        << "folder src/" << entry.path().filename().string() << " has no place in the layers";
+  }
+  for (const Violation& v : violations(src))
+    ADD_FAILURE() << v.file << ": " << v.include << " points up the layers or sideways";
+}
+
+// The check itself: a stage including another stage, and a lower layer
+// including a higher one, are both caught.
+TEST(IncludeLayers, SidewaysAndUpwardIncludesAreCaught) {
+  const fs::path root = fs::temp_directory_path() / "propulsigraf_layers_test";
+  fs::remove_all(root);
+  fs::create_directories(root / "curve");
+  fs::create_directories(root / "textio");
+  fs::create_directories(root / "reports");
+  std::ofstream(root / "curve" / "a.cpp") << "#include \"nozzle/pressure_search.hpp\"\n";
+  std::ofstream(root / "textio" / "b.cpp") << "#include \"output/run_log.hpp\"\n";
+  std::ofstream(root / "reports" / "c.cpp")
+      << "#include \"figures/extremes.hpp\"\n#include \"reports/x.hpp\"\n#include <vector>\n";
+  std::set<std::string> caught;
+  for (const Violation& v : violations(root)) caught.insert(v.file);
+  fs::remove_all(root);
+  EXPECT_EQ(caught, (std::set<std::string>{"curve/a.cpp", "textio/b.cpp"}));
+}
+
+}  // namespace
