@@ -48,6 +48,8 @@ void run_evaluation() {
   if (s.general.auto_switch == 1) define_curve_automatically(s, log);
   summarize_curve(s, log);
 
+  // The run log's messages are the program's own texts, kept byte for byte
+  // (the unaccented "ejecao" and the unclosed parenthesis included).
   log.message("vai começar o cálculo de Ii e It");
   integrate_impulse(s);
   log.then([&s](OutputFile&) {

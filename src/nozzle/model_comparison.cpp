@@ -11,6 +11,7 @@ void compare_model_with_measurement(RunState& s, RunLog& log) {
   static const Format kTable = Format::parse("(A,10(1P,E13.5))");
   const double M = s.in.M, tq = s.tq, It = s.It;
   const ModelErrors e = model_errors(s);
+  // The labels are the program's own, unaccented, as the run log has always had them.
   log.record(kTable, {"Valores numericos", s.fm_num, s.c_num, s.It_num});
   log.record(kTable, {"Valores experimentais", M / tq, It / M, It});
   log.record(kTable, {"Erros Percentuais", e.Efm, e.Ec, e.EIt});

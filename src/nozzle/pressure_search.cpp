@@ -105,16 +105,21 @@ double evaluate_start(const NozzleModel& m, double p0, TrialState& t) {
 }
 
 bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std::int32_t& steps) {
+  // Every point starts with a step of 1 Pa from its start pressure, and the
+  // secant pair is rebuilt from the starting evaluation.
   double h = 1.0;
   double Fprev = evaluate_start(m, p0, t);
   double pprev = p0;
   t.pk = p0;
-  for (std::int32_t s = 1; s <= 1000; ++s) {
+  for (std::int32_t step = 1; step <= 1000; ++step) {
     p0 = t.pk + h;
     evaluate_trial(m, p0, t);
+    // A secant step towards the pressure of thrust Fj, damped to three tenths:
+    // the undamped secant overshoots where the thrust bends at the choking
+    // point. The order of the operations is part of the result.
     h = ((pprev - t.pk) / (Fprev - t.Fk)) * (Fj - t.Fk) * 0.3;
     if (std::fabs(h / p0) < kSearchTolerance) {
-      steps = s;
+      steps = step;
       return true;
     }
     pprev = t.pk;
@@ -123,11 +128,15 @@ bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std
 
   // The secant did not converge (a thrust in the drop where the throat chokes,
   // or a step below the ambient pressure): bisect on the same model.
-  std::int32_t s = 1000;
+  // The bracket starts 100 Pa above the ambient pressure (where the search of
+  // the first point starts too) and doubles its distance from pa until the
+  // thrust there reaches Fj: 64 doublings pass any finite thrust. The 200
+  // halvings then bound the work; the tolerance ends it far sooner.
+  std::int32_t step = 1000;
   double lo = m.pa, hi = m.pa + 100;
   bool bracketed = false;
   for (int n = 0; n < 64 && !bracketed; ++n) {
-    ++s;
+    ++step;
     p0 = hi;
     if (evaluate_trial(m, p0, t) && t.Fk >= Fj) {
       bracketed = true;
@@ -139,14 +148,14 @@ bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std
   if (!bracketed) return false;
   for (int n = 0; n < 200; ++n) {
     p0 = 0.5 * (lo + hi);
-    ++s;
+    ++step;
     if (evaluate_trial(m, p0, t) && t.Fk >= Fj) {
       hi = p0;
     } else {
       lo = p0;
     }
     if (hi - lo < kSearchTolerance * hi) {
-      steps = s;
+      steps = step;
       return true;
     }
   }
@@ -158,6 +167,9 @@ void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved,
   const CaseData& in = s.in;
   s.Ag = kPi * 0.25 * in.Dg * in.Dg;
   const NozzleModel model{in.propellant, in.mode, in.pa, s.Ag, in.Dg, in.De};
+  // The first point starts just above the ambient pressure, so that its Mach
+  // number of full expansion is real; every later point starts from the
+  // pressure accepted for the point before.
   double p0 = in.pa + 100;
   if (s.last < s.first) return;
   constexpr std::int32_t kBatch = 4096;
@@ -166,6 +178,7 @@ void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved,
   for (std::int32_t j = s.first; j <= s.last; ++j) {
     std::int32_t steps = 0;
     if (!solve_point(model, s.F[j], p0, t, steps)) {
+      // The program's own message, unaccented, as users know it.
       static const Format kError = Format::parse("(/,A,/,A)");
       if (failing) failing();
       log.sync();

@@ -21,6 +21,9 @@ struct TrialState {
   double pk = 0, Fk = 0;
 };
 
+/// The relative tolerance of the search and of the exit-Mach iteration: 1e-10
+/// rounded to single precision and widened to a double, 1.000000013351432e-10,
+/// the value the program has always used (its step counts depend on the bits).
 inline constexpr double kSearchTolerance = static_cast<double>(1e-10f);
 
 /// Exit Mach number of the fixed exit (mode 2, under-expanded) by Newton's

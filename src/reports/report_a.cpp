@@ -25,6 +25,9 @@ const char* mode_text(std::int32_t mode) {
 }  // namespace
 
 void write_report_a(const RunState& s) {
+  // The report's texts are the program's own, byte for byte, as users' stored
+  // reports and their readers have always had them: "eMuxo" (for empuxo) and
+  // every accent or missing accent stay exactly as written.
   static const Format kData = Format::parse(
       "(/,/,' ---------- DADOS ----------',/,/,/,'   original = nome do arquivo de dados "
       "originais de eMuxo versus tempo = ',A,/,/,'   ti = tempo original inicial (s) = ',1PE15.7,"
