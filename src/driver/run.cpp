@@ -7,6 +7,7 @@
 #include "figures/motor_class.hpp"
 #include "inputs/input_files.hpp"
 #include "inputs/load_cell_record.hpp"
+#include "inputs/options_file.hpp"
 #include "nozzle/model_comparison.hpp"
 #include "nozzle/pressure_search.hpp"
 #include "output/output_worker.hpp"
@@ -31,6 +32,10 @@ void run_evaluation() {
   {
     LineSource case_file(input_path(s.general.case_file));
     s.in = read_case_file(case_file, s.general.auto_switch);
+  }
+  {
+    LineSource options(kOptionsPath);
+    s.options = read_options_file(options, s.in);
   }
 
   // Destroyed in reverse order: the log hands over its last lines and waits

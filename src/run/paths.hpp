@@ -17,3 +17,4 @@ std::string result_path(std::string_view caso, std::string_view suffix);
 std::string image_stem(std::string_view original);
 
 inline constexpr const char* kGeneralDataPath = "./entrada/propulsigraf_3p0_dados_geral.txt";
+inline constexpr const char* kOptionsPath = "./entrada/propulsigraf_3p0_opcoes.txt";

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "run/options.hpp"
+
 /// Values of the general data file.
 struct GeneralData {
   std::string case_file;         // name of the case file inside ./entrada/ (90 characters)
@@ -37,6 +39,7 @@ struct CaseData {
 struct RunState {
   GeneralData general;
   CaseData in;
+  Options options;
 
   // The record.
   std::int32_t nc = 0;

@@ -170,6 +170,13 @@ std::vector<std::string> WorkDir::outputs() const {
   return names;
 }
 
+std::map<std::string, std::string> WorkDir::output_bytes() const {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : outputs())
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) files[name] = read(name);
+  return files;
+}
+
 std::vector<std::string> WorkDir::plotter_calls() const {
   std::vector<std::string> calls;
   auto bytes = read_bytes(base_ / "plotter_calls.txt");

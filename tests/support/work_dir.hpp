@@ -11,6 +11,7 @@
 // environment variable PROPULSIGRAF_KEEP_RUNS is set (to look at a failure).
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ class WorkDir {
   /// Sorted names of the regular files under resultados/ and gnu/, as
   /// "resultados/<name>" and "gnu/<name>".
   std::vector<std::string> outputs() const;
+  /// Every output file but the PNG images, name (as outputs() gives it) -> bytes.
+  std::map<std::string, std::string> output_bytes() const;
 
   /// The calls of the fake gnuplot so far, one per line: "<script> <lines>",
   /// where <lines> is the number of lines the script had when it was called.

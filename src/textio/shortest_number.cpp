@@ -1,0 +1,15 @@
+#include "textio/shortest_number.hpp"
+
+#include <charconv>
+
+void append_shortest(std::string& out, double value) {
+  char buf[400];  // the longest fixed form of a double has 309 digits before the point
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  out.append(buf, static_cast<std::size_t>(res.ptr - buf));
+}
+
+std::string shortest(double value) {
+  std::string out;
+  append_shortest(out, value);
+  return out;
+}

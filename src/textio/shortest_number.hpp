@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+/// Appends the shortest plain decimal (no exponent) that reads back as exactly
+/// `value`, as the CSV exports write their numbers:
+///   0.1 -> "0.1", 1e-05 -> "0.00001", 250 -> "250", -0.0 -> "-0".
+/// A value that is not finite is written as "nan", "inf" or "-inf".
+void append_shortest(std::string& out, double value);
+
+/// The same, as a new string.
+std::string shortest(double value);
