@@ -5,9 +5,12 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 raiz=$(pwd)
 
-echo "== Compilando (build/, Release)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j
+# Só o programa: sem os testes e os benchmarks, basta um compilador C++20, o
+# CMake e (para os gráficos) o gnuplot; GoogleTest e Google Benchmark não são
+# necessários. O test.sh religa as duas opções na mesma pasta build/.
+echo "== Compilando o programa (build/, Release)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPROPULSIGRAF_TESTS=OFF -DPROPULSIGRAF_BENCH=OFF
+cmake --build build -j --target propulsigraf_3p0
 
 if ! command -v gnuplot >/dev/null 2>&1; then
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then

@@ -58,21 +58,26 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # -------------------------------------------------------------- build normal
 passo "Build otimizado (build/, Release)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+# As opções de testes e benchmarks vão explícitas: o example.sh usa a mesma
+# pasta build/ com elas desligadas.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPROPULSIGRAF_TESTS=ON -DPROPULSIGRAF_BENCH=ON
 cmake --build build -j"$jobs"
 passo "Testes unitários (build/)"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 # --------------------------------------------------------- build sanitizers
 passo "Build com AddressSanitizer e UndefinedBehaviorSanitizer (build-asan/)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROPULSIGRAF_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROPULSIGRAF_SANITIZE=ON \
+  -DPROPULSIGRAF_TESTS=ON
 cmake --build build-asan -j"$jobs"
 passo "Testes unitários (build-asan/)"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 # -------------------------------------------------------------- conformidade
 conf=../shared/conformance/check
+conf_rodou=0
 if [ -f "$conf" ]; then
+  conf_rodou=1
   rodar_conf() {
     if [ -x "$conf" ]; then "$conf" --bin "$1"; else python3 "$conf" --bin "$1"; fi
   }
@@ -86,7 +91,11 @@ if [ -f "$conf" ]; then
     exit 1
   fi
 else
-  passo "Casos de conformidade: $conf não existe; pulando."
+  passo "Casos de conformidade"
+  echo "************************************************************************" >&2
+  echo "AVISO: $conf não existe: a verificação independente NÃO rodou." >&2
+  echo "       Só os testes deste projeto (unitários e casos de referência) rodaram." >&2
+  echo "************************************************************************" >&2
 fi
 
 # ------------------------------------------------------------------- fuzzing
@@ -130,4 +139,8 @@ fi
 # (microbench_short_run), para que não deixem de compilar e rodar.
 
 echo
-echo "test.sh: OK - todas as etapas terminaram sem falhas."
+if [ "$conf_rodou" -eq 1 ]; then
+  echo "test.sh: OK - todas as etapas terminaram sem falhas."
+else
+  echo "test.sh: OK (sem os casos de conformidade independentes: $conf não existe)"
+fi

@@ -48,7 +48,7 @@ esac
 
 if [ "${BENCH_NO_BUILD:-0}" != 1 ]; then
   echo "== Compilando (build/, Release)"
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPROPULSIGRAF_BENCH=ON >/dev/null
   # Só os alvos do benchmark: um teste unitário quebrado não impede a medida.
   cmake --build build -j --target propulsigraf_3p0 propulsigraf_gen_record \
     propulsigraf_microbench >/dev/null
