@@ -92,4 +92,7 @@ void run_evaluation() {
   }
   log.message("vai começar a abrir os arquivos de saída");
   log.close();
+
+  // What the options file switches on comes after every core file, and adds
+  // nothing to the run log or the console.
 }
