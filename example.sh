@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Roda o caso de exemplo de examples/entrada/ numa pasta de trabalho nova,
-# work/exemplo, e mostra onde ficaram os relatórios e os gráficos.
+# Roda o caso de exemplo de examples/entrada/ em duas pastas de trabalho novas:
+# work/exemplo (sem opções) e work/exemplo_opcoes (com o arquivo de opções de
+# examples/opcoes/), e mostra onde ficaram os relatórios e os gráficos.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 raiz=$(pwd)
@@ -25,21 +26,31 @@ if ! command -v gnuplot >/dev/null 2>&1; then
   fi
 fi
 
-trab="$raiz/work/exemplo"
-echo "== Preparando a pasta de trabalho $trab"
-rm -rf "$trab"
-mkdir -p "$trab/resultados" "$trab/gnu"
-cp -R examples/entrada "$trab/entrada"
+# rodar <pasta> [arquivo de opções]: prepara a pasta com as entradas do exemplo
+# (e o arquivo de opções, quando dado), roda o programa nela e lista as saídas.
+rodar() {
+  local trab=$1 opcoes=${2:-}
+  echo "== Preparando a pasta de trabalho $trab"
+  rm -rf "$trab"
+  mkdir -p "$trab/resultados" "$trab/gnu"
+  cp -R examples/entrada "$trab/entrada"
+  if [ -n "$opcoes" ]; then cp "$opcoes" "$trab/entrada/"; fi
 
-echo "== Rodando propulsigraf_3p0"
-if ! (cd "$trab" && ../../build/propulsigraf_3p0); then
-  echo "ERRO: propulsigraf_3p0 terminou com falha (veja as mensagens acima)." >&2
-  exit 1
-fi
+  echo "== Rodando propulsigraf_3p0 em $trab"
+  if ! (cd "$trab" && "$raiz/build/propulsigraf_3p0"); then
+    echo "ERRO: propulsigraf_3p0 terminou com falha (veja as mensagens acima)." >&2
+    exit 1
+  fi
 
+  echo
+  echo "Relatórios, registro da execução e gráficos (PNG): $trab/resultados/"
+  ls -l "$trab/resultados"
+  echo
+  echo "Roteiros do gnuplot: $trab/gnu/"
+  ls -l "$trab/gnu"
+}
+
+rodar "$raiz/work/exemplo"
 echo
-echo "Relatórios, registro da execução e gráficos (PNG): $trab/resultados/"
-ls -l "$trab/resultados"
-echo
-echo "Roteiros do gnuplot: $trab/gnu/"
-ls -l "$trab/gnu"
+echo "== O mesmo exemplo com o arquivo de opções de examples/opcoes/ (saídas a mais)"
+rodar "$raiz/work/exemplo_opcoes" examples/opcoes/propulsigraf_3p0_opcoes.txt
