@@ -43,37 +43,81 @@ double pearson(const std::vector<double>& x, const std::vector<double>& y) {
   return sxy / std::sqrt(sxx * syy);
 }
 
-/// In-place radix-2 FFT (size a power of two); `inverse` without the 1/N.
-void fft(std::vector<std::complex<double>>& a, bool inverse) {
-  const std::size_t n = a.size();
-  for (std::size_t i = 1, j = 0; i < n; ++i) {
-    std::size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
+/// Radix-2 FFTs of one size (a power of two), its twiddle factors computed once.
+class Fft {
+ public:
+  explicit Fft(std::size_t n) : n_(n), w_(n / 2) {
+    const double pi = std::acos(-1.0);
+    for (std::size_t k = 0; k < n / 2; ++k) {
+      const double angle = -2 * pi * static_cast<double>(k) / static_cast<double>(n);
+      w_[k] = {std::cos(angle), std::sin(angle)};
+    }
   }
-  const double pi = std::acos(-1.0);
-  std::vector<std::complex<double>> w(n / 2);
-  for (std::size_t k = 0; k < n / 2; ++k) {
-    const double angle = (inverse ? 2 : -2) * pi * static_cast<double>(k) / static_cast<double>(n);
-    w[k] = {std::cos(angle), std::sin(angle)};
-  }
-  for (std::size_t len = 2; len <= n; len <<= 1) {
-    const std::size_t half = len / 2, stride = n / len;
-    for (std::size_t i = 0; i < n; i += len) {
-      for (std::size_t k = 0; k < half; ++k) {
-        const std::complex<double> u = a[i + k];
-        const std::complex<double> v = a[i + k + half] * w[k * stride];
-        a[i + k] = u + v;
-        a[i + k + half] = u - v;
+
+  /// In place; the inverse without its factor 1/n.
+  void operator()(std::vector<std::complex<double>>& a, bool inverse) const {
+    for (std::size_t i = 1, j = 0; i < n_; ++i) {
+      std::size_t bit = n_ >> 1;
+      for (; j & bit; bit >>= 1) j ^= bit;
+      j ^= bit;
+      if (i < j) std::swap(a[i], a[j]);
+    }
+    for (std::size_t len = 2; len <= n_; len <<= 1) {
+      const std::size_t half = len / 2, stride = n_ / len;
+      for (std::size_t i = 0; i < n_; i += len) {
+        for (std::size_t k = 0; k < half; ++k) {
+          const std::complex<double> w = inverse ? std::conj(w_[k * stride]) : w_[k * stride];
+          const std::complex<double> u = a[i + k], v = a[i + k + half] * w;
+          a[i + k] = u + v;
+          a[i + k + half] = u - v;
+        }
       }
     }
   }
+
+ private:
+  std::size_t n_;
+  std::vector<std::complex<double>> w_;
+};
+
+/// sum_k x[k + lag] y[k] (x and y zero outside their ranges) for every lag of
+/// lo..hi, by overlap-save: blocks of x against the spectrum of y, two blocks
+/// per transform (one as the real part, one as the imaginary part, which the
+/// real y keeps apart). O(x.size() log y.size()).
+std::vector<double> cross_correlation(const std::vector<double>& x, const std::vector<double>& y,
+                                      std::int64_t lo, std::int64_t hi) {
+  std::size_t n = 256;
+  while (n < 4 * y.size()) n <<= 1;
+  const Fft fft(n);
+  std::vector<std::complex<double>> spectrum(n), block(n);
+  for (std::size_t k = 0; k < y.size(); ++k) spectrum[k] = y[k];
+  fft(spectrum, false);
+  for (auto& v : spectrum) v = std::conj(v) / static_cast<double>(n);
+
+  const auto lags_per_block = static_cast<std::int64_t>(n - y.size() + 1);
+  const auto nx = static_cast<std::int64_t>(x.size());
+  auto at = [&](std::int64_t i) { return i >= 0 && i < nx ? x[static_cast<std::size_t>(i)] : 0.0; };
+  std::vector<double> out(static_cast<std::size_t>(hi - lo + 1));
+  for (std::int64_t start = lo; start <= hi; start += 2 * lags_per_block) {
+    const std::int64_t second = start + lags_per_block;
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto di = static_cast<std::int64_t>(i);
+      block[i] = {at(start + di), at(second + di)};
+    }
+    fft(block, false);
+    for (std::size_t i = 0; i < n; ++i) block[i] *= spectrum[i];
+    fft(block, true);
+    for (std::int64_t t = 0; t < lags_per_block; ++t) {
+      const auto i = static_cast<std::size_t>(t);
+      if (start + t <= hi) out[static_cast<std::size_t>(start + t - lo)] = block[i].real();
+      if (second + t <= hi) out[static_cast<std::size_t>(second + t - lo)] = block[i].imag();
+    }
+  }
+  return out;
 }
 
-// The coarse grid holds at most this many points of both series together
-// (the FFT then works on 2^23 values at most); a longer record is resampled
-// on a proportionally larger step.
+// The coarse grid holds at most this many points of both series together; a
+// longer record is resampled on a proportionally larger step.
 constexpr double kMaxGridPoints = 4'000'000;
 
 double median_step(const std::vector<double>& t) {
@@ -123,19 +167,10 @@ OffsetSearch coarse_search(const MeasuredPressure& m, const CurveSeries& c,
     pyy[k + 1] = pyy[k] + y[k] * y[k];
   }
 
-  // sum_k x[k + lag] y[k] for every lag at once.
-  std::size_t n = 1;
-  while (n < nx + ny) n <<= 1;
-  std::vector<std::complex<double>> a(n), b(n);
-  for (std::size_t i = 0; i < nx; ++i) a[i] = x[i];
-  for (std::size_t k = 0; k < ny; ++k) b[k] = y[k];
-  fft(a, false);
-  fft(b, false);
-  for (std::size_t i = 0; i < n; ++i) a[i] *= std::conj(b[i]);
-  fft(a, true);
-
   const auto lag_lo = static_cast<std::int64_t>(std::ceil(-L / (2 * h)));
   const auto lag_hi = static_cast<std::int64_t>(std::floor((R - L / 2) / h));
+  if (lag_hi < lag_lo) return out;
+  const std::vector<double> sums = cross_correlation(x, y, lag_lo, lag_hi);
   const auto inx = static_cast<std::int64_t>(nx), iny = static_cast<std::int64_t>(ny);
   double best = -std::numeric_limits<double>::infinity();
   for (std::int64_t lag = lag_lo; lag <= lag_hi; ++lag) {
@@ -145,9 +180,7 @@ OffsetSearch coarse_search(const MeasuredPressure& m, const CurveSeries& c,
     const double cnt = static_cast<double>(k1 - k0 + 1);
     const double sx = px[k1 + lag + 1] - px[k0 + lag], sxx = pxx[k1 + lag + 1] - pxx[k0 + lag];
     const double sy = py[k1 + 1] - py[k0], syy = pyy[k1 + 1] - pyy[k0];
-    const std::size_t at =
-        lag >= 0 ? static_cast<std::size_t>(lag) : n - static_cast<std::size_t>(-lag);
-    const double sxy = a[at].real() / static_cast<double>(n);
+    const double sxy = sums[static_cast<std::size_t>(lag - lag_lo)];
     const double vx = sxx - sx * sx / cnt, vy = syy - sy * sy / cnt;
     if (!(vx > 0) || !(vy > 0)) continue;
     const double r = (sxy - sx * sy / cnt) / std::sqrt(vx * vy);
