@@ -40,9 +40,9 @@ if [ -n "$falta" ]; then
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
     passo "Instalando: $falta"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
     # shellcheck disable=SC2086
-    apt-get install -y -q --no-install-recommends $falta
+    { apt-get update -q && apt-get install -y -q --no-install-recommends $falta; } ||
+      echo "AVISO: apt-get não conseguiu instalar: $falta" >&2
   fi
   falta=$(faltando)
   if [ -n "$falta" ]; then
