@@ -20,7 +20,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"platform", {}},
     {"run", {}},
     {"physics", {}},
-    {"textio", {"run"}},
+    {"textio", {"run", "platform"}},
     {"figures", {"run", "physics"}},
     {"output", {"run", "textio", "platform"}},
     {"inputs", {"run", "textio", "platform", "physics", "figures", "output"}},
