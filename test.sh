@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Compila e roda todos os testes: unitários (build normal e com sanitizers),
+# Compila e roda todos os testes: unitários (build normal, com ASan/UBSan e com TSan),
 # casos de conformidade, fuzzing curto e os micro-benchmarks.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -97,6 +97,32 @@ else
   echo "       Só os testes deste projeto (unitários e casos de referência) rodaram." >&2
   echo "************************************************************************" >&2
 fi
+
+# ------------------------------------------------------------ ThreadSanitizer
+# Os relatórios são escritos por uma segunda thread enquanto a busca da pressão
+# preenche os vetores que eles leem: os testes unitários, os casos de
+# conformidade e um registro longo (400 000 pontos, para que as duas threads
+# trabalhem ao mesmo tempo) rodam com o ThreadSanitizer. O GoogleTest do
+# sistema não é instrumentado, mas roda só na thread principal.
+passo "Build com ThreadSanitizer (build-tsan/)"
+inicio_tsan=$SECONDS
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROPULSIGRAF_TSAN=ON \
+  -DPROPULSIGRAF_TESTS=ON -DPROPULSIGRAF_BENCH=OFF
+cmake --build build-tsan -j"$jobs"
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+passo "Testes unitários (build-tsan/)"
+ctest --test-dir build-tsan --output-on-failure -j"$jobs"
+if [ -f "$conf" ]; then
+  passo "Casos de conformidade (build-tsan/propulsigraf_3p0)"
+  if ! rodar_conf build-tsan/propulsigraf_3p0; then
+    echo "FALHA: casos de conformidade com o ThreadSanitizer (veja acima)." >&2
+    exit 1
+  fi
+fi
+passo "Registro longo com o ThreadSanitizer"
+tests/tsan/long_record.sh --bin build-tsan/propulsigraf_3p0 --ref build/propulsigraf_3p0 \
+  --gen build/bench/propulsigraf_gen_record
+echo "etapa do ThreadSanitizer: $((SECONDS - inicio_tsan)) s"
 
 # ------------------------------------------------------------------- fuzzing
 if [ "$fuzz" -eq 1 ]; then

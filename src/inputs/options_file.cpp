@@ -209,6 +209,8 @@ class Parser {
     const std::size_t key_start = i;
     while (i < n && !blank(line[i]) && line[i] != '=' && line[i] != '!') ++i;
     e.key = std::string(line.substr(key_start, i - key_start));
+    if (e.key.empty() && line[i] == '=')
+      fail("falta a chave antes do sinal = (cada linha é chave = valor)");
     skip_blanks();
     if (i == n || line[i] != '=')
       fail("falta o sinal = depois de " + shown(e.key) + " (cada linha é chave = valor)");
@@ -277,11 +279,18 @@ class Parser {
         v.integer = e.value == "1";
         break;
       case Kind::Integer: {
+        // An optional sign, then digits only ("+-5" is no integer);
+        // from_chars takes a '-' but not a '+'.
+        std::string_view digits = e.value;
+        if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+        const bool form = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+          return c >= '0' && c <= '9';
+        });
         const char* b = e.value.data();
         const char* end = b + e.value.size();
         if (b != end && *b == '+') ++b;
         auto res = std::from_chars(b, end, v.integer);
-        if (e.quoted || b == end || res.ec != std::errc() || res.ptr != end)
+        if (e.quoted || !form || res.ec != std::errc() || res.ptr != end)
           fail(e.key + " = " + value + ": deve ser um número inteiro");
         break;
       }

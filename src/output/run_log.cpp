@@ -5,7 +5,8 @@
 #include "platform/platform.hpp"
 #include "textio/cp1252.hpp"
 
-RunLog::RunLog(std::string path, OutputWorker* worker) : file_(std::move(path)), worker_(worker) {}
+RunLog::RunLog(std::string path, OutputWorker* worker)
+    : file_(std::move(path), OutputFile::Unfinished::keep), worker_(worker) {}
 
 RunLog::~RunLog() {
   try {

@@ -32,7 +32,23 @@ ReportBWriter::~ReportBWriter() {
   remove_file(partial_path_);
 }
 
+// A failed write of the partial file is a failed write of the report: the
+// message names the report, the file the user knows.
+template <class F>
+void ReportBWriter::as_report(F f) {
+  try {
+    f();
+  } catch (const RunError& e) {
+    if (e.file != partial_path_) throw;
+    throw RunError(path_, e.what());
+  }
+}
+
 void ReportBWriter::rows(std::int32_t from, std::int32_t to) {
+  as_report([&] { write_rows(from, to); });
+}
+
+void ReportBWriter::write_rows(std::int32_t from, std::int32_t to) {
   static const Format kRow = Format::parse("(F12.7,50(1P,E15.6))");
   const RunState& s = s_;
   const CaseData& in = s.in;
@@ -51,7 +67,7 @@ void ReportBWriter::rows(std::int32_t from, std::int32_t to) {
 }
 
 void ReportBWriter::publish() {
-  file_.close();
+  as_report([&] { file_.close(); });
   // The report must be writable where it stands, as when it is written in place.
   std::FILE* check = open_file(path_, "ab");
   if (!check) throw cannot_create(path_);

@@ -30,6 +30,10 @@ class ReportBWriter {
   void publish();
 
  private:
+  void write_rows(std::int32_t from, std::int32_t to);
+  template <class F>
+  void as_report(F f);
+
   const RunState& s_;
   std::string path_, partial_path_;
   OutputFile file_;

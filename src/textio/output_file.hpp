@@ -5,6 +5,10 @@
 
 struct RunError;
 
+/// The words of the system's error `errnum` for messages: a full disk in
+/// Portuguese, "sem espaço no disco", any other error in the system's words.
+std::string system_words(int errnum);
+
 /// The error of a file that cannot be created, with the system's reason (errno).
 RunError cannot_create(const std::string& path);
 
@@ -13,8 +17,14 @@ RunError cannot_create(const std::string& path);
 /// run that stops early leaves the file complete up to its last whole line.
 class OutputFile {
  public:
+  /// What becomes of a file that was not closed, or whose last write failed.
+  enum class Unfinished {
+    remove,  // a report: it is removed, so no half-written report stays behind
+    keep,    // the run log: it keeps what was written, up to the failure
+  };
+
   /// Creates `path`; throws RunError when it cannot be created.
-  explicit OutputFile(std::string path);
+  explicit OutputFile(std::string path, Unfinished unfinished = Unfinished::remove);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -25,6 +35,7 @@ class OutputFile {
   void maybe_flush() {
     if (buffer_.size() >= kFlushSize) flush();
   }
+  /// Writes the buffer to the file; throws RunError on a write error.
   void flush();
   /// Flushes and closes; throws RunError on a write error.
   void close();
@@ -33,6 +44,7 @@ class OutputFile {
  private:
   static constexpr std::size_t kFlushSize = 1 << 20;
   std::string path_;
+  Unfinished unfinished_;
   std::FILE* file_ = nullptr;
   std::string buffer_;
 };

@@ -72,6 +72,9 @@ TEST(OptionsRun, RefusedOptionsEndTheRunBeforeAnyFileIsWritten) {
        "linha 2: chave desconhecida 'grafico_resumoo' (seria 'grafico_resumo'?)\n"},
       {"eng = 1\r\n", "linha 1: eng = 1 pede também a chave motor_diametro_mm\n"},
       {"csv = sim\n", "linha 1: csv = 'sim': deve ser 0 ou 1\n"},
+      {"certificacao = 0\r\n= 1\r\n",
+       "linha 2: falta a chave antes do sinal = (cada linha é chave = valor)\n"},
+      {"eng_pontos_max = +-0\n", "linha 1: eng_pontos_max = '+-0': deve ser um número inteiro\n"},
       {"motor_nome = 'G80\n", "linha 1: apóstrofo sem fechamento no valor de motor_nome\n"},
       {"motor_massa_total_kg = 0.001\n",
        "linha 1: motor_massa_total_kg é a massa do motor carregado e não pode ser menor que a "

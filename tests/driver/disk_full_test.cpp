@@ -1,0 +1,125 @@
+// Runs in which one output file cannot be written because the disk is full:
+// its name is a symbolic link to /dev/full, where every write fails with
+// ENOSPC (for a file published by renaming a partial file, the partial file's
+// name is linked). The run must end at once with status 1 and one message
+// naming the file and saying "sem espaço no disco"; the files finished before
+// it are whole, byte for byte as in a run with room on the disk; no other
+// report exists, not even half-written or as a partial file; a chart script
+// that was not written is not rendered; and the run log holds the run up to
+// the failure, in whole lines.
+//
+// To add a file: add one row to kRows below, in the run's order, with the
+// options file that switches the file on (empty when the run always writes
+// it), the name to link, the file the message names and the files finished
+// before it. The rows of the files the options file switches on list every
+// core file as finished (kCoreFiles), plus the optional files before them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/motor_case.hpp"
+#include "support/work_dir.hpp"
+
+namespace pgtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kH = "resultados/c01_saida_H.txt";
+const std::string kA = "resultados/c01_saida_A.txt";
+const std::string kB = "resultados/c01_saida_B.txt";
+const std::string kC = "resultados/c01_saida_C.txt";
+
+std::string chart(int n) {
+  return "gnu/propulsigraf_2p0_curva_F-t" + std::to_string(n) + ".gnu";
+}
+
+struct FullDisk {
+  std::string options;                // the options file of the run; empty: none
+  std::string link;                   // the name (under the working directory) linked to /dev/full
+  std::string named;                  // the file the message names
+  std::vector<std::string> finished;  // the files written whole before it (the run log aside)
+};
+
+// The files of a run with the charts on, in the order the run writes them
+// (the run log is open from the start to the end).
+const std::vector<std::string> kCoreFiles = {
+    kC, chart(9), kA, kB, chart(2), chart(3), chart(4), chart(5), chart(6), chart(7), chart(8)};
+
+std::vector<std::string> core_files_before(const std::string& file) {
+  return {kCoreFiles.begin(), std::find(kCoreFiles.begin(), kCoreFiles.end(), file)};
+}
+
+std::vector<FullDisk> full_disk_rows() {
+  std::vector<FullDisk> rows = {
+      {"", kH, "./" + kH, kCoreFiles},
+      {"", kC, "./" + kC, {}},
+      {"", chart(9), "./" + chart(9), core_files_before(chart(9))},
+      {"", kA, "./" + kA, core_files_before(kA)},
+      {"", kB + ".parcial", "./" + kB, core_files_before(kB)},
+  };
+  for (int n = 2; n <= 8; ++n)
+    rows.push_back({"", chart(n), "./" + chart(n), core_files_before(chart(n))});
+  // The files the options file switches on come here, after the core files.
+  return rows;
+}
+
+void install(const WorkDir& dir, const FullDisk& row) {
+  MotorCase c;
+  c.set(kCharts, "1");
+  c.install(dir);
+  if (!row.options.empty()) dir.write("entrada/propulsigraf_3p0_opcoes.txt", row.options);
+}
+
+std::size_t chart_scripts(const std::vector<std::string>& files) {
+  return static_cast<std::size_t>(std::count_if(
+      files.begin(), files.end(), [](const std::string& f) { return f.rfind("gnu/", 0) == 0; }));
+}
+
+void check_full_disk(const FullDisk& row) {
+  SCOPED_TRACE(row.link);
+  WorkDir room;
+  install(room, row);
+  const RunResult ok = room.run();
+  ASSERT_EQ(ok.exit_code, 0) << describe(ok);
+  const std::map<std::string, std::string> whole = room.output_bytes();
+
+  WorkDir dir;
+  install(dir, row);
+  fs::create_symlink("/dev/full", dir.work() / row.link);
+  RunOptions options;
+  options.timeout_seconds = 20;
+  const RunResult r = dir.run(options);
+  ASSERT_FALSE(r.timed_out) << describe(r);
+  EXPECT_LT(r.seconds, 10.0);
+  EXPECT_EQ(r.exit_code, 1) << describe(r);
+  EXPECT_EQ(r.err, error_prefix(row.named) + "erro de escrita no arquivo (sem espaço no disco)\n")
+      << describe(r);
+
+  std::vector<std::string> expected = row.finished;
+  if (row.link != kH) expected.push_back(kH);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.outputs(), expected) << "no other file, no partial file";
+  for (const std::string& f : row.finished) EXPECT_EQ(dir.read(f), whole.at(f)) << f;
+  EXPECT_EQ(dir.plotter_calls().size(), chart_scripts(row.finished))
+      << "only the chart scripts written whole are rendered";
+
+  if (row.link == kH) return;
+  const std::string log = dir.read(kH);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log.substr(log.size() - 2), "\r\n") << "the run log ends with a whole line";
+  EXPECT_EQ(whole.at(kH).compare(0, log.size(), log), 0)
+      << "the run log is the run up to the failure";
+}
+
+TEST(DiskFull, EachOutputFileInTurnEndsTheRunNamingIt) {
+  for (const FullDisk& row : full_disk_rows()) check_full_disk(row);
+}
+
+}  // namespace
+}  // namespace pgtest
