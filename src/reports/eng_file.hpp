@@ -15,11 +15,12 @@
 //   ; Caso: exemplo
 //   ; Titulo: Motor KNSB 38 mm - ensaio estatico
 //   ; Figuras de certificacao (queima entre os cruzamentos de 5 % do pico):
-//   ; Fmax = 272.614 N, t5i = 0.021339 s, t5f = 1.470000 s, tq5 = 1.448661 s
-//   ; I5 = 290.474 N.s, Fmed5 = 200.512 N, It = 291.210 N.s, Is = 98.98 s
-//   ; classe5 = H201, pclasse = 13.8 %
-//   H201 38 250 P 0.3 0.55 Equipe_Exemplo
-//   0.001000 0.873
+//   ; Fmax = 180.914 N, t5i = 0.009201 s, t5f = 2.573173 s, tq5 = 2.563971 s
+//   ; I5 = 353.820 N.s, Fmed5 = 137.997 N, It = 354.315 N.s, Is = 120.43 s
+//   ; classe5 = I138, pclasse = 10.7 %
+//   I138 38 250 P 0.3 0.55 Equipe_Exemplo
+//   0.001000 2.575
+//   0.011000 10.485
 //   ...
-//   1.492000 0
+//   2.648000 0.000
 void write_eng_file(const RunState& s, const MotorFile& m);

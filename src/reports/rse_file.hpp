@@ -12,16 +12,16 @@
 //   <?xml version="1.0" encoding="UTF-8"?>
 //   <engine-database>
 //     <engine-list>
-//       <engine code="H201" mfg="Equipe_Exemplo" Type="single-use" dia="38" len="250"
-//         initWt="550.000" propWt="300.000" delays="P" Itot="291.1950" avgThrust="195.170"
-//         peakThrust="272.614" burn-time="1.492000" massFrac="54.55" Isp="98.98"
-//         auto-calc-mass="0" auto-calc-cg="1">        (all on one line in the file)
+//       <engine code="I138" mfg="Equipe_Exemplo" Type="single-use" dia="38" len="250"
+//         initWt="550.000" propWt="300.000" delays="P" Itot="354.0127" avgThrust="133.691"
+//         peakThrust="180.914" burn-time="2.648000" massFrac="54.55" Isp="120.33"
+//         auto-calc-mass="0" auto-calc-cg="1">   (one line in the file)
 //         <comments>Motor do ensaio estático ...&#10;Caso: exemplo&#10;...</comments>
 //         <data>
 //           <eng-data t="0" f="0" m="550.000" cg="125"/>
-//           <eng-data t="0.001000" f="0.873" m="549.999" cg="125"/>
+//           <eng-data t="0.001000" f="2.575" m="549.999" cg="125"/>
 //           ...
-//           <eng-data t="1.492000" f="0.000" m="250.000" cg="125"/>
+//           <eng-data t="2.648000" f="0.000" m="250.000" cg="125"/>
 //         </data>
 //       </engine>
 //     </engine-list>
