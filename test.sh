@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compila e roda todos os testes: unitários (build normal e com sanitizers),
-# casos de conformidade, fuzzing curto e os micro-benchmarks.
+# casos de conformidade, os arquivos de motor do exemplo no RocketPy (quando
+# ../shared/consumers existe), fuzzing curto e os micro-benchmarks.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -98,6 +99,44 @@ else
   echo "************************************************************************" >&2
 fi
 
+# ------------------------------------------- leitor real dos arquivos de motor
+# O RocketPy carrega o .eng, o .rse e o CSV escritos para o caso de exemplo (com
+# as opções comentadas de examples/opcoes/): cada um deve dar ok=1 e um impulso
+# a até 0,5 % do It da saída A.
+leitor=../shared/consumers/rocketpy-load
+leitor_rodou=0
+if [ -x "$leitor" ]; then
+  leitor_rodou=1
+  passo "Arquivos de motor do exemplo no RocketPy ($leitor)"
+  tmp=$(mktemp -d)
+  mkdir -p "$tmp/entrada" "$tmp/resultados" "$tmp/gnu"
+  cp examples/entrada/* examples/opcoes/propulsigraf_3p0_opcoes.txt "$tmp/entrada/"
+  # Sem gnuplot no PATH: os gráficos não interessam aqui.
+  if ! (cd "$tmp" && PATH=/nonexistent "$OLDPWD/build/propulsigraf_3p0" >/dev/null 2>"$tmp/erros.txt"); then
+    cat "$tmp/erros.txt" >&2
+    echo "FALHA: a execução do exemplo com as opções terminou com erro." >&2
+    exit 1
+  fi
+  It=$(sed -n 's/^ *It  = impulso total real (Ns) = *//p' "$tmp/resultados/exemplo_saida_A.txt" | tr -d '\r')
+  falhas=0
+  for f in exemplo.eng exemplo.rse exemplo_empuxo.csv; do
+    linha=$("$leitor" "$tmp/resultados/$f" 2>&1 | tail -n 1) || true
+    it=$(printf '%s\n' "$linha" | sed -n 's/.* it=\([^ ]*\).*/\1/p')
+    if printf '%s\n' "$linha" | grep -q 'ok=1' &&
+      awk -v a="$it" -v b="$It" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(a != "" && d <= 0.005 * b) }'; then
+      echo "$f: ok=1, it=$it (It da saída A = $It)"
+    else
+      echo "FALHA: $f: $linha (It da saída A = $It)" >&2
+      falhas=1
+    fi
+  done
+  rm -rf "$tmp"
+  [ "$falhas" -eq 0 ] || exit 1
+else
+  passo "Arquivos de motor no RocketPy"
+  echo "AVISO: $leitor não existe: os arquivos .eng, .rse e CSV NÃO foram conferidos por um leitor real." >&2
+fi
+
 # ------------------------------------------------------------------- fuzzing
 if [ "$fuzz" -eq 1 ]; then
   passo "Build dos alvos de fuzzing (build-fuzz/, clang++)"
@@ -139,8 +178,14 @@ fi
 # (microbench_short_run), para que não deixem de compilar e rodar.
 
 echo
-if [ "$conf_rodou" -eq 1 ]; then
+faltou=""
+[ "$conf_rodou" -eq 1 ] || faltou="os casos de conformidade independentes ($conf não existe)"
+if [ "$leitor_rodou" -eq 0 ]; then
+  [ -z "$faltou" ] || faltou="$faltou; "
+  faltou="${faltou}o leitor real dos arquivos de motor ($leitor não existe)"
+fi
+if [ -z "$faltou" ]; then
   echo "test.sh: OK - todas as etapas terminaram sem falhas."
 else
-  echo "test.sh: OK (sem os casos de conformidade independentes: $conf não existe)"
+  echo "test.sh: OK (sem $faltou)"
 fi
