@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <regex>
 #include <vector>
 
 namespace pgtest {
@@ -84,15 +83,49 @@ std::string unescaped(const std::string& xml) {
   return out;
 }
 
-std::map<std::string, std::string> attributes(const std::string& tag) {
-  std::map<std::string, std::string> out;
-  static const std::regex kAttr(R"re(([A-Za-z-]+)="([^"]*)")re");
-  for (auto it = std::sregex_iterator(tag.begin(), tag.end(), kAttr); it != std::sregex_iterator();
-       ++it) {
-    EXPECT_EQ(out.count((*it)[1]), 0u) << "attribute twice: " << (*it)[1];
-    out[(*it)[1]] = unescaped((*it)[2]);
+// The name="value" pairs of a tag, in order, values unescaped.
+std::vector<std::pair<std::string, std::string>> attribute_list(const std::string& tag) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (std::size_t i = tag.find(' ', tag.find('<')); i != std::string::npos && i < tag.size();) {
+    const std::size_t eq = tag.find("=\"", i);
+    if (eq == std::string::npos) break;
+    const std::size_t end = tag.find('"', eq + 2);
+    if (end == std::string::npos) break;
+    std::string name = tag.substr(i + 1, eq - i - 1);
+    EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-"),
+              std::string::npos)
+        << "attribute name '" << name << "' in " << tag;
+    out.push_back({name, unescaped(tag.substr(eq + 2, end - eq - 2))});
+    i = end + 1;
+    if (i < tag.size() && tag[i] != ' ') break;
   }
   return out;
+}
+
+std::map<std::string, std::string> attributes(const std::string& tag) {
+  std::map<std::string, std::string> out;
+  for (auto& [name, value] : attribute_list(tag)) {
+    EXPECT_EQ(out.count(name), 0u) << "attribute twice: " << name;
+    out[name] = value;
+  }
+  return out;
+}
+
+// Digits, a point and then `decimals` digits or more (`exact`: just that many);
+// `point_optional` also takes digits alone.
+bool plain_decimal(const std::string& t, std::size_t decimals, bool exact,
+                   bool point_optional = false) {
+  const std::size_t point = t.find('.');
+  auto digits = [&](std::size_t from, std::size_t to) {
+    if (from >= to) return false;
+    for (std::size_t i = from; i < to; ++i)
+      if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+  };
+  if (point == std::string::npos) return point_optional && digits(0, t.size());
+  const std::size_t after = t.size() - point - 1;
+  return digits(0, point) && digits(point + 1, t.size()) &&
+         (exact ? after == decimals : after >= decimals);
 }
 
 bool valid_utf8(const std::string& s) {
@@ -145,17 +178,18 @@ MotorImpulses expect_motor_files_follow_rules(const WorkDir& dir, const MotorFil
   EXPECT_EQ(number(fields[2]), e.length_mm);
   EXPECT_EQ(number(fields[4]), e.M_kg);
   EXPECT_EQ(number(fields[5]), e.total_kg);
-  static const std::regex kEngData(R"(([0-9]+\.[0-9]{6}) ([0-9]+\.[0-9]{3,}))");
   std::vector<Point> eng_points;
   std::vector<std::string> eng_texts;
   for (++i; i < lines.size(); ++i) {
     if (i + 1 == lines.size() && lines[i].empty()) break;  // after the last CR LF
-    std::smatch m;
-    if (!std::regex_match(lines[i], m, kEngData)) {
+    const std::size_t blank = lines[i].find(' ');
+    const std::string t = lines[i].substr(0, blank);
+    const std::string f = blank == std::string::npos ? "" : lines[i].substr(blank + 1);
+    if (!plain_decimal(t, 6, true) || !plain_decimal(f, 3, false)) {
       ADD_FAILURE() << ".eng data line " << i << ": '" << lines[i] << "'";
       continue;
     }
-    eng_points.push_back({number(m[1]), number(m[2])});
+    eng_points.push_back({number(t), number(f)});
     eng_texts.push_back(lines[i]);
   }
   expect_motor_curve(eng_points, ".eng");
@@ -189,25 +223,28 @@ MotorImpulses expect_motor_files_follow_rules(const WorkDir& dir, const MotorFil
   const double initWt = number(a["initWt"]), propWt = number(a["propWt"]);
   EXPECT_NEAR(initWt, e.total_kg * 1000, 5e-4);
   EXPECT_NEAR(propWt, e.M_kg * 1000, 5e-4);
-  static const std::regex kRow(
-      R"re(        <eng-data t="([0-9.]+)" f="([0-9.]+)" m="([0-9.]+)" cg="([0-9.]+)"/>)re");
   std::vector<Point> rows;
   std::vector<double> masses;
   std::size_t row_line = 0;
+  const std::string row_start = "        <eng-data ";
   for (const std::string& line : crlf_lines(rse)) {
-    std::smatch m;
     if (line.find("<eng-data") == std::string::npos) continue;
-    if (!std::regex_match(line, m, kRow)) {
+    const auto list = attribute_list(line.substr(0, line.size() - 2));
+    if (line.rfind(row_start, 0) != 0 || line.substr(line.size() - 3) != "\"/>" ||
+        list.size() != 4 || list[0].first != "t" || list[1].first != "f" || list[2].first != "m" ||
+        list[3].first != "cg") {
       ADD_FAILURE() << ".rse row '" << line << "'";
       continue;
     }
+    for (const auto& [name, value] : list)
+      EXPECT_TRUE(plain_decimal(value, 0, false, true)) << name << "=" << value;
     if (row_line > 0 && row_line <= eng_texts.size()) {
-      EXPECT_EQ(std::string(m[1]) + " " + std::string(m[2]), eng_texts[row_line - 1]);
+      EXPECT_EQ(list[0].second + " " + list[1].second, eng_texts[row_line - 1]);
     }
     ++row_line;
-    rows.push_back({number(m[1]), number(m[2])});
-    masses.push_back(number(m[3]));
-    EXPECT_EQ(number(m[4]), e.length_mm / 2);
+    rows.push_back({number(list[0].second), number(list[1].second)});
+    masses.push_back(number(list[2].second));
+    EXPECT_EQ(number(list[3].second), e.length_mm / 2);
   }
   EXPECT_EQ(rows.size(), eng_points.size() + 1);
   if (rows.size() < 3) return got;
@@ -231,18 +268,19 @@ MotorImpulses expect_motor_files_follow_rules(const WorkDir& dir, const MotorFil
   // CSV: "time,thrust" from 0,0, shortest plain decimals, every kept point.
   const std::string csv = dir.read("resultados/" + e.caso + "_empuxo.csv");
   expect_crlf(csv, "csv");
-  static const std::regex kCsv(R"(([0-9]+(\.[0-9]+)?),([0-9]+(\.[0-9]+)?))");
   std::vector<Point> csv_points;
   const std::vector<std::string> csv_lines = crlf_lines(csv);
   EXPECT_EQ(csv_lines.at(0), "0,0");
   for (std::size_t k = 1; k < csv_lines.size(); ++k) {
     if (k + 1 == csv_lines.size() && csv_lines[k].empty()) break;
-    std::smatch m;
-    if (!std::regex_match(csv_lines[k], m, kCsv)) {
+    const std::size_t comma = csv_lines[k].find(',');
+    const std::string t = csv_lines[k].substr(0, comma);
+    const std::string f = comma == std::string::npos ? "" : csv_lines[k].substr(comma + 1);
+    if (!plain_decimal(t, 1, false, true) || !plain_decimal(f, 1, false, true)) {
       ADD_FAILURE() << "csv line '" << csv_lines[k] << "'";
       continue;
     }
-    csv_points.push_back({number(m[1]), number(m[3])});
+    csv_points.push_back({number(t), number(f)});
   }
   expect_motor_curve(csv_points, "csv");
   got.csv = impulse(csv_points);
