@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Compila e roda todos os testes: unitários (build normal, com ASan/UBSan e com TSan),
-# casos de conformidade, fuzzing curto e os micro-benchmarks.
+# Compila e roda todos os testes: unitários (build normal, com ASan/UBSan e com
+# TSan), casos de conformidade, os arquivos de motor do exemplo no RocketPy
+# (quando ../shared/consumers existe), fuzzing curto, os micro-benchmarks e o
+# programa para Windows sob o wine.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -124,6 +126,44 @@ tests/tsan/long_record.sh --bin build-tsan/propulsigraf_3p0 --ref build/propulsi
   --gen build/bench/propulsigraf_gen_record
 echo "etapa do ThreadSanitizer: $((SECONDS - inicio_tsan)) s"
 
+# ------------------------------------------- leitor real dos arquivos de motor
+# O RocketPy carrega o .eng, o .rse e o CSV escritos para o caso de exemplo (com
+# as opções comentadas de examples/opcoes/): cada um deve dar ok=1 e um impulso
+# a até 0,5 % do It da saída A.
+leitor=../shared/consumers/rocketpy-load
+leitor_rodou=0
+if [ -x "$leitor" ]; then
+  leitor_rodou=1
+  passo "Arquivos de motor do exemplo no RocketPy ($leitor)"
+  tmp=$(mktemp -d)
+  mkdir -p "$tmp/entrada" "$tmp/resultados" "$tmp/gnu"
+  cp examples/entrada/* examples/opcoes/propulsigraf_3p0_opcoes.txt "$tmp/entrada/"
+  # Sem gnuplot no PATH: os gráficos não interessam aqui.
+  if ! (cd "$tmp" && PATH=/nonexistent "$OLDPWD/build/propulsigraf_3p0" >/dev/null 2>"$tmp/erros.txt"); then
+    cat "$tmp/erros.txt" >&2
+    echo "FALHA: a execução do exemplo com as opções terminou com erro." >&2
+    exit 1
+  fi
+  It=$(sed -n 's/^ *It  = impulso total real (Ns) = *//p' "$tmp/resultados/exemplo_saida_A.txt" | tr -d '\r')
+  falhas=0
+  for f in exemplo.eng exemplo.rse exemplo_empuxo.csv; do
+    linha=$("$leitor" "$tmp/resultados/$f" 2>&1 | tail -n 1) || true
+    it=$(printf '%s\n' "$linha" | sed -n 's/.* it=\([^ ]*\).*/\1/p')
+    if printf '%s\n' "$linha" | grep -q 'ok=1' &&
+      awk -v a="$it" -v b="$It" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(a != "" && d <= 0.005 * b) }'; then
+      echo "$f: ok=1, it=$it (It da saída A = $It)"
+    else
+      echo "FALHA: $f: $linha (It da saída A = $It)" >&2
+      falhas=1
+    fi
+  done
+  rm -rf "$tmp"
+  [ "$falhas" -eq 0 ] || exit 1
+else
+  passo "Arquivos de motor no RocketPy"
+  echo "AVISO: $leitor não existe: os arquivos .eng, .rse e CSV NÃO foram conferidos por um leitor real." >&2
+fi
+
 # ------------------------------------------------------------------- fuzzing
 if [ "$fuzz" -eq 1 ]; then
   passo "Build dos alvos de fuzzing (build-fuzz/, clang++)"
@@ -169,8 +209,10 @@ fi
 # Código 3: faltam ferramentas e não dá para instalá-las (a etapa não rodou).
 passo "Windows: build cruzado, pacote e testes sob o wine (./windows.sh)"
 windows_rc=0
+windows_rodou=1
 ./windows.sh || windows_rc=$?
 if [ "$windows_rc" -eq 3 ]; then
+  windows_rodou=0
   echo "AVISO: a etapa do Windows NÃO RODOU (faltam ferramentas; veja acima): o programa" >&2
   echo "       para Windows não foi compilado nem testado." >&2
 elif [ "$windows_rc" -ne 0 ]; then
@@ -179,8 +221,18 @@ elif [ "$windows_rc" -ne 0 ]; then
 fi
 
 echo
-if [ "$conf_rodou" -eq 1 ]; then
+faltou=""
+[ "$conf_rodou" -eq 1 ] || faltou="os casos de conformidade independentes ($conf não existe)"
+if [ "$leitor_rodou" -eq 0 ]; then
+  [ -z "$faltou" ] || faltou="$faltou; "
+  faltou="${faltou}o leitor real dos arquivos de motor ($leitor não existe)"
+fi
+if [ "$windows_rodou" -eq 0 ]; then
+  [ -z "$faltou" ] || faltou="$faltou; "
+  faltou="${faltou}a etapa do Windows (faltam ferramentas)"
+fi
+if [ -z "$faltou" ]; then
   echo "test.sh: OK - todas as etapas terminaram sem falhas."
 else
-  echo "test.sh: OK (sem os casos de conformidade independentes: $conf não existe)"
+  echo "test.sh: OK (sem $faltou)"
 fi

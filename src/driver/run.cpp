@@ -13,15 +13,48 @@
 #include "nozzle/pressure_search.hpp"
 #include "output/output_worker.hpp"
 #include "output/run_log.hpp"
+#include "reports/certification_report.hpp"
 #include "reports/charts.hpp"
+#include "reports/eng_file.hpp"
 #include "reports/header_block.hpp"
 #include "reports/pressure_files.hpp"
 #include "reports/report_a.hpp"
 #include "reports/report_b.hpp"
 #include "reports/report_c.hpp"
+#include "reports/rse_file.hpp"
+#include "reports/thrust_csv.hpp"
 #include "run/paths.hpp"
+#include "run/run_error.hpp"
 #include "run/run_state.hpp"
 #include "textio/line_source.hpp"
+
+namespace {
+
+// The certification report, .eng, .rse and CSV, in that order. They need a
+// burn: a processed curve with thrust above 0 and a total impulse above 0;
+// without one none of them is written and the run ends with an error.
+void write_motor_outputs(const RunState& s) {
+  const Options& o = s.options;
+  const char* first_suffix = o.certificacao ? "_certificacao.txt"
+                             : o.eng        ? ".eng"
+                             : o.rse        ? ".rse"
+                                            : "_empuxo.csv";
+  if (!(s.Fmax > 0) || !(s.It > 0))
+    throw RunError(result_path(s.in.Caso, first_suffix),
+                   "a curva processada não tem empuxo máximo e impulso total maiores que 0; as "
+                   "figuras de certificação e os arquivos de motor não foram escritos");
+  const CertificationFigures c = certification_figures(s);
+  const std::vector<MotorPoint> kept = kept_points(s);
+  if (o.certificacao) write_certification_report(s, c);
+  if (o.eng || o.rse) {
+    const MotorFile m = motor_file(s, c, kept);
+    if (o.eng) write_eng_file(s, m);
+    if (o.rse) write_rse_file(s, m);
+  }
+  if (o.csv) write_thrust_csv(s, kept);
+}
+
+}  // namespace
 
 // The computation runs on this thread; the files are formatted and written by
 // the output worker, in the run's order (see OutputWorker and RunLog::then).
@@ -102,6 +135,8 @@ void run_evaluation() {
 
   // What the options file switches on comes after every core file, and adds
   // nothing to the run log or the console.
+  const Options& o = s.options;
+  if (o.certificacao || o.eng || o.rse || o.csv) write_motor_outputs(s);
 
   // The measured pressure: what needs the processed curve is checked here,
   // before any of its files is written.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "run/run_state.hpp"
@@ -20,5 +21,36 @@ struct CertificationFigures {
                             // first point of the processed curve with thrust above 0
 };
 
-/// The certification figures of the run (after the core stages).
+/// The certification figures of the run (after the core stages). The 5 % level
+/// is 0.05 * Fmax; the rise is the line between the last sample below the
+/// level and the first at or above it, the fall likewise at the last sample at
+/// or above it; where the processed curve's end is itself at or above the level
+/// the search goes on outward through the record (and stops at the record's
+/// end, which is then taken as the crossing). Example, samples 1 ms apart:
+///   F = 0 4 100 60 2 0  (processed curve: all six)  -> level 5 N,
+///   rise 1/96 ms after the 4 N sample, fall 55/58 ms after the 60 N sample.
 CertificationFigures certification_figures(const RunState& s);
+
+/// The class of a total impulse: 1/8A for 0 < It <= 0.3125 N s, then 1/4A,
+/// 1/2A, A (up to 2.5), B, ... each twice as wide, past N as O, P, ..., past Z
+/// as AA, AB, ...; each upper bound belongs to its class. Empty letter for an
+/// impulse that is not above 0 or not finite.
+struct ImpulseClass {
+  std::string letter;
+  double lower = 0, upper = 0;  // N s
+};
+ImpulseClass impulse_class(double It);
+
+/// The mean thrust of the designation: rounded half up to a whole number, or
+/// to one decimal when below 2 N: 77.5 -> "78", 1.25 -> "1.3", 1.96 -> "2.0".
+std::string mean_thrust_text(double Fmed5);
+
+/// `value` rounded half away from zero to `decimals` digits after the point,
+/// decided on the double's exact decimal value (1.25 -> 1.3 at one decimal,
+/// 1.15, just below 1.15 as a double, -> 1.1), as the nearest double.
+double round_half_up(double value, int decimals);
+
+/// The first and the last point of the processed curve with thrust above 0
+/// (0 when it has none): the ends of the motor files' points.
+std::int32_t first_positive_point(const RunState& s);
+std::int32_t last_positive_point(const RunState& s);

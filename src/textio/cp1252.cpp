@@ -73,3 +73,37 @@ std::string cp1252_to_utf8(std::string_view text) {
   }
   return out;
 }
+
+std::string cp1252_to_ascii(std::string_view text) {
+  // Plain forms of bytes 0x80..0xFF; an empty entry becomes '_'.
+  static const char* const kPlain[128] = {
+      // 0x80
+      "EUR", "", ",", "f", "\"", "...", "+", "+", "^", "%o", "S", "<", "OE", "", "Z", "",
+      // 0x90
+      "", "'", "'", "\"", "\"", "*", "-", "-", "~", "TM", "s", ">", "oe", "", "z", "Y",
+      // 0xA0
+      " ", "!", "c", "L", "", "Y", "|", "S", "\"", "(C)", "a", "\"", "-", "-", "(R)", "-",
+      // 0xB0
+      "o", "+-", "2", "3", "'", "u", "P", ".", ",", "1", "o", "\"", "1/4", "1/2", "3/4", "?",
+      // 0xC0
+      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+      // 0xD0
+      "D", "N", "O", "O", "O", "O", "O", "x", "O", "U", "U", "U", "U", "Y", "TH", "ss",
+      // 0xE0
+      "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+      // 0xF0
+      "d", "n", "o", "o", "o", "o", "o", "/", "o", "u", "u", "u", "u", "y", "th", "y"};
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c < 0x7F) {
+      out += ch;
+    } else if (c >= 0x80 && *kPlain[c - 0x80] != '\0') {
+      out += kPlain[c - 0x80];
+    } else {
+      out += '_';
+    }
+  }
+  return out;
+}

@@ -9,3 +9,13 @@ std::string to_cp1252(std::string_view utf8);
 
 /// Converts Windows-1252 bytes to UTF-8, for messages on the terminal.
 std::string cp1252_to_utf8(std::string_view text);
+
+/// Windows-1252 text as printable ASCII (0x20..0x7E), for files whose readers
+/// take nothing else (the RASP .eng motor file). Letters lose their accents
+/// (á -> a, Ç -> C, ñ -> n, ß -> ss, Æ -> AE, œ -> oe), typographic signs
+/// become their plain forms (“ ” -> ", ‘ ’ -> ', – — -> -, … -> ..., º -> o,
+/// ª -> a, € -> EUR, no-break space -> blank), and every other byte outside
+/// 0x20..0x7E (control characters, tab included, and the signs without a
+/// plain form) becomes '_': nothing is dropped, so words keep their places.
+/// Example: "Ensaio estático nº 3\t(São José)" -> "Ensaio estatico no 3_(Sao Jose)".
+std::string cp1252_to_ascii(std::string_view text);

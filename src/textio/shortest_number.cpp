@@ -13,3 +13,9 @@ std::string shortest(double value) {
   append_shortest(out, value);
   return out;
 }
+
+void append_fixed(std::string& out, double value, int decimals) {
+  char buf[800];  // 309 digits before the point and up to 400 after it
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  out.append(buf, static_cast<std::size_t>(res.ptr - buf));
+}

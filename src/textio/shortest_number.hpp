@@ -9,3 +9,9 @@ void append_shortest(std::string& out, double value);
 
 /// The same, as a new string.
 std::string shortest(double value);
+
+/// Appends `value` as a plain decimal with exactly `decimals` digits after the
+/// point (none and no point for 0), rounded to nearest, as the motor files
+/// write numbers that were already rounded to that many decimals:
+///   (0.001, 6) -> "0.001000", (77.9911, 3) -> "77.991", (38, 0) -> "38".
+void append_fixed(std::string& out, double value, int decimals);

@@ -44,3 +44,35 @@ TEST(Cp1252, EveryDefinedByteSurvivesTheRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cp1252ToAscii, AccentsLoseTheirMarksAndOtherBytesBecomeUnderscores) {
+  struct Case {
+    std::string cp1252, ascii;
+  };
+  const std::vector<Case> cases = {
+      {"Ensaio est\xE1tico n\xBA 3\t(S\xE3o Jos\xE9)", "Ensaio estatico no 3_(Sao Jose)"},
+      {"\xC1\xC0\xC2\xC3\xC4\xC7\xC9\xCA\xCD\xD3\xD4\xD5\xDA\xDC\xD1", "AAAAACEEIOOOUUN"},
+      {"\xE1\xE0\xE2\xE3\xE4\xE7\xE9\xEA\xED\xF3\xF4\xF5\xFA\xFC\xF1\xFD\xFF", "aaaaaceeiooouunyy"},
+      {"\xDF\xC6\xE6\x8C\x9C", "ssAEaeOEoe"},
+      {"\x93"
+       "a\x94 \x91"
+       "b\x92 c\x96"
+       "d\x97"
+       "e\x85",
+       "\"a\" 'b' c-d-e..."},
+      {"\x80\xA0x", "EUR x"},
+      {std::string("a\x01\x7F\x81\xA4z", 6), "a____z"},
+      {"plain ASCII ~!@#", "plain ASCII ~!@#"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cp1252_to_ascii(c.cp1252), c.ascii) << c.ascii;
+  }
+  // Whatever the byte, the result is printable ASCII.
+  std::string every;
+  for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
+  for (char ch : cp1252_to_ascii(every)) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << int(ch);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,23 @@ TEST(ShortestNumber, PlainDecimalsThatReadBackExactly) {
   std::string out = "t,";
   append_shortest(out, 2.5);
   EXPECT_EQ(out, "t,2.5");
+}
+
+TEST(FixedNumber, ExactlyTheGivenDecimals) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {0.001, 6, "0.001000"}, {77.9911, 3, "77.991"}, {38, 0, "38"},
+      {0, 3, "0.000"},        {0.0004, 4, "0.0004"},  {1e21, 1, "1000000000000000000000.0"},
+  };
+  for (const Case& c : cases) {
+    std::string out = "x ";
+    append_fixed(out, c.value, c.decimals);
+    EXPECT_EQ(out, std::string("x ") + c.text);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,240 @@
+// Runs on the public static-fire data beside the project (../shared/real, see
+// its SOURCES.md), read there at test time; skipped when it is not around.
+// Certified motor files are turned into a load-cell record as a user would
+// (linear interpolation at 1 kHz between their points); the certification
+// report must agree with the published figures, and the motor files written
+// for real records must follow their readers' rules.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/motor_case.hpp"
+#include "support/motor_file_rules.hpp"
+#include "support/work_dir.hpp"
+
+namespace pgtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kReal = fs::path(PROPULSIGRAF_SOURCE_DIR) / ".." / "shared" / "real";
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The shortest decimal that reads back as `v`.
+std::string text(double v) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
+struct EngFile {
+  std::string name;  // first header field
+  double M = 0;      // kg
+  std::vector<std::pair<double, double>> points;
+};
+
+EngFile read_eng(const fs::path& p) {
+  EngFile e;
+  std::istringstream in(read_file(p));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == ';') continue;
+    std::istringstream fields(line);
+    if (e.name.empty()) {
+      std::string dia, len, delays, total;
+      fields >> e.name >> dia >> len >> delays >> e.M >> total;
+      continue;
+    }
+    double t = 0, f = 0;
+    if (fields >> t >> f) e.points.push_back({t, f});
+  }
+  return e;
+}
+
+double trapezoid_from_origin(const std::vector<std::pair<double, double>>& p) {
+  double I = 0, t = 0, f = 0;
+  for (auto [tt, ff] : p) {
+    I += (tt - t) * (f + ff) / 2;
+    t = tt;
+    f = ff;
+  }
+  return I;
+}
+
+// The record lines of the file's curve from (0, 0) at 1 kHz, with 50 ms of
+// zero thrust before and after.
+std::vector<std::string> record_of(const EngFile& e) {
+  std::vector<std::pair<double, double>> p = e.points;
+  if (p.front().first > 0) p.insert(p.begin(), {0.0, 0.0});
+  std::vector<std::string> lines;
+  int k = 0;
+  auto add = [&](double f) { lines.push_back(text(k++ / 1000.0) + " " + text(f)); };
+  for (int i = 0; i < 50; ++i) add(0);
+  const int n = static_cast<int>(std::ceil(p.back().first * 1000));
+  std::size_t j = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double t = i / 1000.0;
+    while (j + 1 < p.size() && p[j + 1].first < t) ++j;
+    double f = 0;
+    if (j + 1 < p.size()) {
+      const auto [ta, fa] = p[j];
+      const auto [tb, fb] = p[j + 1];
+      f = fa + (fb - fa) * (t - ta) / (tb - ta);
+    }
+    add(std::max(f, 0.0));
+  }
+  for (int i = 0; i < 50; ++i) add(0);
+  return lines;
+}
+
+// A case for a record of peak `Fmax` N: a throat for about 50 bar, optimal expansion.
+MotorCase case_for(std::vector<std::string> record, double M, int w, double Fmax) {
+  MotorCase c;
+  c.record = std::move(record);
+  c.set(kM, text(M));
+  c.set(kW, std::to_string(w));
+  c.set(kDg, text(std::sqrt(4 * Fmax / (3.14159 * 1.4 * 5e6))));
+  c.set(kMode, "1");
+  return c;
+}
+
+double figure(const std::string& report, const std::string& name) {
+  for (const std::string& line : crlf_lines(report))
+    if (line.rfind("   " + name + " = ", 0) == 0) {
+      std::string v = line.substr(line.find_first_not_of(' ', line.rfind('=') + 1));
+      double out = std::nan("");
+      std::from_chars(v.data(), v.data() + v.size(), out);
+      return out;
+    }
+  ADD_FAILURE() << "no figure " << name;
+  return 0;
+}
+
+std::string designation(const std::string& report) {
+  for (const std::string& line : crlf_lines(report))
+    if (line.rfind("   classe5 = ", 0) == 0) return line.substr(line.rfind("= ") + 2);
+  return "";
+}
+
+const std::string kMotorOptions =
+    "certificacao = 1\neng = 1\nrse = 1\ncsv = 1\nmotor_diametro_mm = 29\n"
+    "motor_comprimento_mm = 124\nmotor_massa_total_kg = 20\n";
+
+TEST(PublicRecords, CertifiedMotorsGiveTheirPublishedFigures) {
+  if (!fs::exists(kReal / "openrocket-eng")) GTEST_SKIP() << kReal << " is not there";
+  struct Row {
+    const char* file;
+    std::string letter;
+    double It, Fmed5, tq5;  // published (0: not checked)
+  };
+  const std::vector<Row> rows = {
+      {"AeroTech_G80.eng", "G", 133.24, 77.99, 1.707},
+      {"Estes_A8.eng", "A", 0, 0, 0},
+      {"Estes_B4.eng", "B", 0, 0, 0},
+      {"Cesaroni_M1670.eng", "M", 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    const EngFile e = read_eng(kReal / "openrocket-eng" / row.file);
+    ASSERT_GT(e.points.size(), 5u);
+    double Fmax = 0;
+    for (auto [t, f] : e.points) Fmax = std::max(Fmax, f);
+    WorkDir dir;
+    case_for(record_of(e), e.M, 1000, Fmax).install(dir);
+    dir.write("entrada/propulsigraf_3p0_opcoes.txt", "certificacao = 1\n");
+    const RunResult r = dir.run();
+    ASSERT_EQ(r.exit_code, 0) << describe(r);
+    const std::string report = dir.read("resultados/c01_certificacao.txt");
+    const double It = figure(report, "It"), I5 = figure(report, "I5");
+    const double Fmed5 = figure(report, "Fmed5"), tq5 = figure(report, "tq5");
+    const std::string classe5 = designation(report);
+    const double points = trapezoid_from_origin(e.points);
+    std::cout << "[figures] " << row.file << ": It " << It << " I5 " << I5 << " Fmed5 " << Fmed5
+              << " tq5 " << tq5 << " classe5 " << classe5 << "; points' impulse " << points << "\n";
+    EXPECT_EQ(classe5.substr(0, classe5.find_first_of("0123456789")), row.letter);
+    EXPECT_NEAR(It, points, 0.01 * points);
+    if (row.It > 0) {
+      EXPECT_NEAR(It, row.It, 0.01 * row.It);
+      EXPECT_NEAR(I5, row.It, 0.01 * row.It);
+      EXPECT_NEAR(Fmed5, row.Fmed5, 0.01 * row.Fmed5);
+      EXPECT_NEAR(tq5, row.tq5, 0.01 * row.tq5);
+    }
+  }
+}
+
+// Real records as a user turns them into load-cell records.
+std::vector<std::string> hanaro_record() {
+  std::istringstream in(read_file(kReal / "hanaro-sft" / "KNSB_250220_thrust.csv"));
+  std::string line;
+  std::getline(in, line);  // heading
+  std::vector<std::string> out;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    line[line.find(',')] = ' ';
+    out.push_back(line);
+  }
+  return out;
+}
+
+std::vector<std::string> olemiss_record() {
+  // Pounds-force at 2000 Hz, with the tare (the mean of the first 1000
+  // samples, before ignition) taken off.
+  std::istringstream in(read_file(kReal / "olemiss-srm" / "Force_Test2.csv"));
+  std::vector<double> lbf;
+  std::string line;
+  while (std::getline(in, line)) lbf.push_back(std::stod(line));
+  double tare = 0;
+  for (int i = 0; i < 1000; ++i) tare += lbf[i] / 1000;
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < lbf.size(); ++i)
+    out.push_back(text(i / 2000.0) + " " + text((lbf[i] - tare) * 4.4482216152605));
+  return out;
+}
+
+TEST(PublicRecords, MotorFilesOfRealRecordsFollowTheRules) {
+  if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
+  struct Row {
+    const char* name;
+    std::vector<std::string> record;
+    double M;
+    int w;
+  };
+  const std::vector<Row> rows = {
+      {"hanaro KNSB 250220", hanaro_record(), 4.9963, 100},
+      {"olemiss L1420R test 2", olemiss_record(), 2.56, 2000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    double Fmax = 0;
+    for (const std::string& l : row.record) Fmax = std::max(Fmax, std::stod(l.substr(l.find(' '))));
+    WorkDir dir;
+    case_for(row.record, row.M, row.w, Fmax).install(dir);
+    dir.write("entrada/propulsigraf_3p0_opcoes.txt", kMotorOptions);
+    const RunResult r = dir.run();
+    ASSERT_EQ(r.exit_code, 0) << describe(r);
+    const std::string classe5 = designation(dir.read("resultados/c01_certificacao.txt"));
+    MotorFileExpect e{"c01", classe5, "c01", "29 124 P " + text(row.M) + " 20", 29, 124, row.M, 20};
+    const MotorImpulses got = expect_motor_files_follow_rules(dir, e);
+    std::cout << "[figures] " << row.name << ": classe5 " << classe5 << " It(A) "
+              << report_a_impulse(dir, "c01") << " eng " << got.eng << " (" << got.eng_points
+              << " points) rse " << got.rse << " csv " << got.csv << " (" << got.csv_points
+              << " points)\n";
+  }
+}
+
+}  // namespace
+}  // namespace pgtest
