@@ -17,6 +17,7 @@
 #include "reports/report_a.hpp"
 #include "reports/report_b.hpp"
 #include "reports/report_c.hpp"
+#include "reports/summary_chart.hpp"
 #include "run/paths.hpp"
 #include "run/run_state.hpp"
 #include "textio/line_source.hpp"
@@ -95,4 +96,7 @@ void run_evaluation() {
 
   // What the options file switches on comes after every core file, and adds
   // nothing to the run log or the console.
+
+  // The summary chart comes last of them.
+  if (s.options.grafico_resumo) make_summary_chart(s);
 }
