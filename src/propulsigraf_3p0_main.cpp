@@ -2,16 +2,37 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "driver/command_line.hpp"
 #include "driver/run.hpp"
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
 
-int main() {
+// Exit status: 0 a complete run (or -h, -V), 1 an input or output file or the
+// working folder, 2 the pressure search did not converge, 3 an internal error,
+// 4 a command line that is not understood.
+int main(int argc, char** argv) {
   open_closed_standard_streams();
   try {
+    const CommandLine cl = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    if (cl.action == CommandLine::Action::Help) {
+      write_console(stdout, help_text());
+      return 0;
+    }
+    if (cl.action == CommandLine::Action::Version) {
+      write_console(stdout, version_text());
+      return 0;
+    }
+    if (cl.folder) enter_folder(*cl.folder);
     run_evaluation();
+  } catch (const UsageError& e) {
+    write_console(stderr, std::string("ERRO: ") + e.what() + "\n" + usage_line());
+    return 4;
+  } catch (const FolderError& e) {
+    write_console(stderr, "ERRO: pasta de trabalho " + e.folder + ": " + e.what() + "\n");
+    return 1;
   } catch (const RunError& e) {
     std::fflush(stdout);
     write_console(stderr, "ERRO: arquivo " + cp1252_to_utf8(e.file) + ": " + e.what() + "\n");

@@ -8,12 +8,14 @@
 #include "inputs/input_files.hpp"
 #include "inputs/load_cell_record.hpp"
 #include "inputs/options_file.hpp"
+#include "inputs/pressure_record.hpp"
 #include "nozzle/model_comparison.hpp"
 #include "nozzle/pressure_search.hpp"
 #include "output/output_worker.hpp"
 #include "output/run_log.hpp"
 #include "reports/charts.hpp"
 #include "reports/header_block.hpp"
+#include "reports/pressure_files.hpp"
 #include "reports/report_a.hpp"
 #include "reports/report_b.hpp"
 #include "reports/report_c.hpp"
@@ -37,6 +39,10 @@ void run_evaluation() {
   {
     LineSource options(kOptionsPath);
     s.options = read_options_file(options, s.in);
+  }
+  if (s.options.pressao_arquivo) {
+    LineSource pressure(input_path(*s.options.pressao_arquivo));
+    s.pressure = read_pressure_record(pressure, s.options, s.in.pa);
   }
 
   // Destroyed in reverse order: the log hands over its last lines and waits
@@ -96,6 +102,15 @@ void run_evaluation() {
 
   // What the options file switches on comes after every core file, and adds
   // nothing to the run log or the console.
+
+  // The measured pressure: what needs the processed curve is checked here,
+  // before any of its files is written.
+  if (s.pressure.present) {
+    const PressureComparison pressure = pressure_comparison(s);
+    write_pressure_csv(s, pressure);
+    write_pressure_report(s, pressure);
+    if (s.in.chart_switch == 1) make_pressure_chart(s, pressure);
+  }
 
   // The summary chart comes last of them.
   if (s.options.grafico_resumo) make_summary_chart(s);

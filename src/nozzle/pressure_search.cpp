@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "output/search_progress.hpp"
 #include "physics/nozzle_relations.hpp"
 #include "physics/property_fits.hpp"
 #include "run/run_error.hpp"
@@ -174,12 +175,16 @@ void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved,
   if (s.last < s.first) return;
   constexpr std::int32_t kBatch = 4096;
   std::int32_t unreported = s.first;
+  // On a terminal, a long search shows its progress on standard error; the
+  // line is gone again before any message (and when an error leaves the loop).
+  SearchProgress progress(std::int64_t{s.last} - s.first + 1);
   TrialState t;
   for (std::int32_t j = s.first; j <= s.last; ++j) {
     std::int32_t steps = 0;
     if (!solve_point(model, s.F[j], p0, t, steps)) {
       // The program's own message, unaccented, as users know it.
       static const Format kError = Format::parse("(/,A,/,A)");
+      progress.finish();
       if (failing) failing();
       log.sync();
       console_record(kError, {"ERRO 01- Metodo de calculo da pressao de estagnacao nao convergiu!!",
@@ -201,5 +206,7 @@ void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved,
       solved(unreported, j);
       unreported = j + 1;
     }
+    progress.done(std::int64_t{j} - s.first + 1);
   }
+  progress.finish();
 }

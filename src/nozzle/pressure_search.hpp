@@ -50,9 +50,10 @@ using SolvedPoints = std::function<void(std::int32_t from, std::int32_t to)>;
 
 /// Reconstructs P0, FLUXO_MASSA, VELOCIDADE_EJECAO, FP and FQML over the
 /// processed curve, one run-log line (j, steps) per point, telling `solved`
-/// every few thousand points. On a point that cannot be solved it calls
-/// `failing`, writes ERRO 01 to the console once every file written so far is
-/// complete, waits for Enter (not when standard input is closed) and throws
-/// SearchFailure.
+/// every few thousand points; a long search shows its progress on standard
+/// error when that is a terminal (SearchProgress). On a point that cannot be
+/// solved it erases that progress, calls `failing`, writes ERRO 01 to the
+/// console once every file written so far is complete, waits for Enter (not
+/// when standard input is closed) and throws SearchFailure.
 void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved = {},
                            const std::function<void()>& failing = {});

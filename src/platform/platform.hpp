@@ -18,6 +18,10 @@ bool publish_file(const std::string& from, const std::string& to);
 /// Writes console text (UTF-8) to `stream`, standard output or standard error.
 void write_console(std::FILE* stream, std::string_view utf8_text);
 
+/// Whether standard error is a terminal (a console), where a line rewritten in
+/// place can be shown.
+bool stderr_is_terminal();
+
 /// Renders the chart script at `script_path` with the plotting program: the
 /// bundled "./gnuplot/GNUPLOT.exe" when it is an executable file, else the
 /// "gnuplot" on the PATH. Returns its exit status, or -1 when it could not be

@@ -25,6 +25,10 @@ void write_console(std::FILE* stream, std::string_view utf8_text) {
   std::fwrite(utf8_text.data(), 1, utf8_text.size(), stream);
 }
 
+bool stderr_is_terminal() {
+  return isatty(STDERR_FILENO) == 1;
+}
+
 int run_plotter(const std::string& script_path) {
   std::fflush(stdout);
   std::fflush(stderr);

@@ -1,4 +1,6 @@
 #ifdef _WIN32
+#include <io.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,10 @@ bool publish_file(const std::string& from, const std::string& to) {
 
 void write_console(std::FILE* stream, std::string_view utf8_text) {
   std::fwrite(utf8_text.data(), 1, utf8_text.size(), stream);
+}
+
+bool stderr_is_terminal() {
+  return _isatty(_fileno(stderr)) != 0;
 }
 
 int run_plotter(const std::string& script_path) {

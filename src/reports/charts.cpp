@@ -1,5 +1,6 @@
 #include "reports/charts.hpp"
 
+#include "output/status_line.hpp"
 #include "platform/platform.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
@@ -147,6 +148,8 @@ void make_chart(const RunState& s, int n) {
     file.buffer() = chart_script(s, n);
     file.close();
   }
+  // The plotter shares the console: no status line is drawn over its messages.
+  ConsoleTurn turn;
   run_plotter(path);
 }
 }  // namespace

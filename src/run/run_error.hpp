@@ -15,3 +15,17 @@ struct RunError : std::runtime_error {
 struct SearchFailure : std::runtime_error {
   SearchFailure() : std::runtime_error("pressure search did not converge") {}
 };
+
+/// The working folder named on the command line does not exist or cannot be
+/// entered; nothing has been read or written.
+struct FolderError : std::runtime_error {
+  FolderError(std::string folder, const std::string& what)
+      : std::runtime_error(what), folder(std::move(folder)) {}
+  std::string folder;
+};
+
+/// A command line the program does not understand (an unknown option, more
+/// than one argument); nothing has been read or written.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "run/measured_pressure.hpp"
 #include "run/options.hpp"
 
 /// Values of the general data file.
@@ -40,6 +41,7 @@ struct RunState {
   GeneralData general;
   CaseData in;
   Options options;
+  MeasuredPressure pressure;  // empty unless pressao_arquivo is given
 
   // The record.
   std::int32_t nc = 0;

@@ -202,9 +202,12 @@ RunResult WorkDir::run(const RunOptions& options) const {
   std::vector<char*> envp;
   for (auto& s : env_strings) envp.push_back(s.data());
   envp.push_back(nullptr);
-  std::string program = PROPULSIGRAF_BIN;
-  char* argv[] = {program.data(), nullptr};
-  const std::string dir = work_.string();
+  std::string program = options.program.value_or(PROPULSIGRAF_BIN);
+  std::vector<std::string> arg_strings = options.args;
+  std::vector<char*> argv = {program.data()};
+  for (auto& a : arg_strings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string dir = options.start_dir.value_or(work_).string();
   const char* stdin_file = options.stdin_mode == Stdin::Text ? in_path.c_str() : "/dev/null";
   const bool close_stdin = options.stdin_mode == Stdin::Closed;
   int pipe_fds[2] = {-1, -1};
@@ -257,7 +260,7 @@ RunResult WorkDir::run(const RunOptions& options) const {
       dup2(in, 0);
       close(in);
     }
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
 

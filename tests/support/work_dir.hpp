@@ -28,6 +28,12 @@ enum class Stdin {
 };
 
 struct RunOptions {
+  /// The arguments after the program's name.
+  std::vector<std::string> args;
+  /// The program run; unset: the propulsigraf_3p0 of this build.
+  std::optional<std::string> program;
+  /// The directory the run starts in; unset: work/.
+  std::optional<std::filesystem::path> start_dir;
   Stdin stdin_mode = Stdin::DevNull;
   std::string stdin_text;
   /// Standard output or standard error closed instead of captured.
@@ -90,7 +96,7 @@ class WorkDir {
   /// where <lines> is the number of lines the script had when it was called.
   std::vector<std::string> plotter_calls() const;
 
-  /// Runs the program in work/ with no arguments.
+  /// Runs the program, by default in work/ with no arguments.
   RunResult run(const RunOptions& options = {}) const;
 
  private:

@@ -1,0 +1,86 @@
+#include "driver/command_line.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "run/run_error.hpp"
+
+namespace {
+
+bool is_option(const std::string& arg) {
+  return arg.size() > 1 && arg[0] == '-';
+}
+
+}  // namespace
+
+CommandLine parse_command_line(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (is_option(arg) && arg != "-h" && arg != "--ajuda" && arg != "--help" && arg != "-V" &&
+        arg != "--versao" && arg != "--version")
+      throw UsageError("opção desconhecida: " + arg);
+  }
+  if (args.size() > 1) {
+    std::string all;
+    for (const std::string& arg : args) all += (all.empty() ? "" : " ") + arg;
+    throw UsageError("argumentos demais (aceita-se uma opção ou uma pasta): " + all);
+  }
+  CommandLine cl;
+  if (args.empty()) return cl;
+  const std::string& arg = args.front();
+  if (arg == "-h" || arg == "--ajuda" || arg == "--help") {
+    cl.action = CommandLine::Action::Help;
+  } else if (arg == "-V" || arg == "--versao" || arg == "--version") {
+    cl.action = CommandLine::Action::Version;
+  } else {
+    cl.folder = arg;
+  }
+  return cl;
+}
+
+std::string usage_line() {
+  return "Uso: propulsigraf_3p0 [pasta | -h | -V]   (a ajuda: propulsigraf_3p0 --ajuda)\n";
+}
+
+std::string help_text() {
+  return "Uso: propulsigraf_3p0 [pasta]\n"
+         "     propulsigraf_3p0 -h | --ajuda | --help\n"
+         "     propulsigraf_3p0 -V | --versao | --version\n"
+         "\n"
+         "Avalia um ensaio estático de motor-foguete a propelente sólido a partir do\n"
+         "registro da célula de carga. Sem argumento, roda na pasta atual; com uma\n"
+         "pasta, roda nela, como se tivesse sido iniciado lá.\n"
+         "\n"
+         "A pasta de trabalho contém:\n"
+         "  entrada/     propulsigraf_3p0_dados_geral.txt (dados gerais), o arquivo do\n"
+         "               caso que ele indica e o registro que o caso indica; opcional:\n"
+         "               propulsigraf_3p0_opcoes.txt, que liga saídas adicionais\n"
+         "  resultados/  saídas: <Caso>_saida_H.txt (registro da execução),\n"
+         "               <Caso>_saida_A.txt, _saida_B.txt, _saida_C.txt e os gráficos PNG\n"
+         "  gnu/         saídas: os roteiros do gnuplot\n"
+         "Os arquivos são Windows-1252 com fim de linha CR LF.\n"
+         "\n"
+         "Opções:\n"
+         "  -h, --ajuda, --help       mostra este texto\n"
+         "  -V, --versao, --version   mostra a versão\n"
+         "\n"
+         "Códigos de saída:\n"
+         "  0  execução completa\n"
+         "  1  erro num arquivo de entrada ou de saída, ou na pasta de trabalho\n"
+         "  2  a busca da pressão de estagnação não convergiu (ERRO 01)\n"
+         "  3  erro interno\n"
+         "  4  linha de comando não reconhecida\n";
+}
+
+std::string version_text() {
+  return std::string("propulsigraf_3p0 ") + PROPULSIGRAF_VERSION + "\n";
+}
+
+void enter_folder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (status.type() == fs::file_type::not_found) throw FolderError(folder, "não existe");
+  if (!ec && !fs::is_directory(status)) throw FolderError(folder, "não é uma pasta");
+  if (!ec) fs::current_path(folder, ec);
+  if (ec) throw FolderError(folder, "não foi possível entrar nela");
+}
