@@ -138,6 +138,20 @@ fi
 # Os micro-benchmarks rodam numa rodada curta como um dos testes do ctest
 # (microbench_short_run), para que não deixem de compilar e rodar.
 
+# ------------------------------------------------------------------ windows
+# O programa para Windows (MinGW-w64) e seus testes sob o wine: ./windows.sh.
+# Código 3: faltam ferramentas e não dá para instalá-las (a etapa não rodou).
+passo "Windows: build cruzado, pacote e testes sob o wine (./windows.sh)"
+windows_rc=0
+./windows.sh || windows_rc=$?
+if [ "$windows_rc" -eq 3 ]; then
+  echo "AVISO: a etapa do Windows NÃO RODOU (faltam ferramentas; veja acima): o programa" >&2
+  echo "       para Windows não foi compilado nem testado." >&2
+elif [ "$windows_rc" -ne 0 ]; then
+  echo "FALHA: etapa do Windows (./windows.sh terminou com $windows_rc)." >&2
+  exit 1
+fi
+
 echo
 if [ "$conf_rodou" -eq 1 ]; then
   echo "test.sh: OK - todas as etapas terminaram sem falhas."

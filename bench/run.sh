@@ -25,6 +25,7 @@
 #                    gráfico F-t9 (o único feito com a chave de gráficos 0)
 #   BENCH_TIMER      força o medidor: gnu-time, python3 ou bash (sem RSS)
 #   BENCH_NO_BUILD   1: não recompila
+#   BENCH_PROG       programa a medir (padrão build/propulsigraf_3p0)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 raiz=$(pwd)
@@ -53,7 +54,9 @@ if [ "${BENCH_NO_BUILD:-0}" != 1 ]; then
   cmake --build build -j --target propulsigraf_3p0 propulsigraf_gen_record \
     propulsigraf_microbench >/dev/null
 fi
-prog="$raiz/build/propulsigraf_3p0"
+# BENCH_PROG: outro programa a medir no lugar do build/ (por exemplo um script
+# que roda build-windows/propulsigraf_3p0.exe sob o wine).
+prog=${BENCH_PROG:-"$raiz/build/propulsigraf_3p0"}
 gen="$raiz/build/bench/propulsigraf_gen_record"
 for f in "$prog" "$gen"; do
   if [ ! -x "$f" ]; then

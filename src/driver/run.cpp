@@ -48,6 +48,7 @@ void run_evaluation() {
   // Destroyed in reverse order: the log hands over its last lines and waits
   // for the worker, the worker stops, and then an unpublished report B goes.
   std::optional<ReportBWriter> report_b;
+  ChartPlotter plotter;
   OutputWorker worker;
   RunLog log(result_path(s.in.Caso, "_saida_H.txt"), &worker);
   std::string header;
@@ -64,9 +65,9 @@ void run_evaluation() {
   // (the unaccented "ejecao" and the unclosed parenthesis included).
   log.message("vai começar o cálculo de Ii e It");
   integrate_impulse(s);
-  log.then([&s](OutputFile&) {
+  log.then([&s, &plotter](OutputFile&) {
     write_report_c(s);
-    make_impulse_chart(s);
+    make_impulse_chart(s, plotter);
   });
 
   log.message("vai começar o cálculo de c e Is");
@@ -95,7 +96,7 @@ void run_evaluation() {
 
   if (s.in.chart_switch == 1) {
     log.message("vai começar a gerar o gráfico de F-t.gnu");
-    log.then([&s](OutputFile&) { make_report_b_charts(s); });
+    log.then([&s, &plotter](OutputFile&) { make_report_b_charts(s, plotter); });
   }
   log.message("vai começar a abrir os arquivos de saída");
   log.close();
@@ -109,7 +110,7 @@ void run_evaluation() {
     const PressureComparison pressure = pressure_comparison(s);
     write_pressure_csv(s, pressure);
     write_pressure_report(s, pressure);
-    if (s.in.chart_switch == 1) make_pressure_chart(s, pressure);
+    if (s.in.chart_switch == 1) make_pressure_chart(s, pressure, plotter);
   }
 
   // The summary chart comes last of them.

@@ -1,5 +1,7 @@
 #include "reports/charts.hpp"
 
+#include <cstdio>
+
 #include "output/status_line.hpp"
 #include "platform/platform.hpp"
 #include "run/paths.hpp"
@@ -140,8 +142,21 @@ std::string chart_script(const RunState& s, int n) {
   return sc.text_;
 }
 
+void ChartPlotter::render(const std::string& script_path) {
+  if (!looked_for_) {
+    looked_for_ = true;
+    program_ = find_plotter();
+    if (program_.empty()) {
+      std::fflush(stdout);
+      write_console(stderr, "AVISO: gnuplot não encontrado (" + plotter_places() +
+                                "); os gráficos não serão desenhados.\n");
+    }
+  }
+  if (!program_.empty()) run_plotter(program_, script_path);
+}
+
 namespace {
-void make_chart(const RunState& s, int n) {
+void make_chart(const RunState& s, int n, ChartPlotter& plotter) {
   const std::string path = "./gnu/propulsigraf_2p0_curva_F-t" + std::to_string(n) + ".gnu";
   {
     OutputFile file(path);
@@ -150,14 +165,14 @@ void make_chart(const RunState& s, int n) {
   }
   // The plotter shares the console: no status line is drawn over its messages.
   ConsoleTurn turn;
-  run_plotter(path);
+  plotter.render(path);
 }
 }  // namespace
 
-void make_impulse_chart(const RunState& s) {
-  make_chart(s, 9);
+void make_impulse_chart(const RunState& s, ChartPlotter& plotter) {
+  make_chart(s, 9, plotter);
 }
 
-void make_report_b_charts(const RunState& s) {
-  for (int n = 2; n <= 8; ++n) make_chart(s, n);
+void make_report_b_charts(const RunState& s, ChartPlotter& plotter) {
+  for (int n = 2; n <= 8; ++n) make_chart(s, n, plotter);
 }

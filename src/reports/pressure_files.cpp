@@ -126,12 +126,12 @@ std::string pressure_chart_script(const RunState& s, const PressureComparison& c
   return out;
 }
 
-void make_pressure_chart(const RunState& s, const PressureComparison& c) {
+void make_pressure_chart(const RunState& s, const PressureComparison& c, ChartPlotter& plotter) {
   const std::string path = "./gnu/propulsigraf_3p0_pressao.gnu";
   {
     OutputFile file(path);
     file.buffer() = pressure_chart_script(s, c);
     file.close();
   }
-  run_plotter(path);
+  plotter.render(path);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "figures/pressure_comparison.hpp"
+#include "reports/charts.hpp"
 #include "run/run_state.hpp"
 
 // The files of the measured-pressure comparison (pressao_arquivo), written
@@ -21,4 +22,4 @@ std::string pressure_chart_script(const RunState& s, const PressureComparison& c
 
 /// Writes the chart script and renders "./resultados/<image stem>_pressao.png";
 /// the plotter's outcome does not affect the run.
-void make_pressure_chart(const RunState& s, const PressureComparison& c);
+void make_pressure_chart(const RunState& s, const PressureComparison& c, ChartPlotter& plotter);

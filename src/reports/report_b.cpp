@@ -29,7 +29,7 @@ ReportBWriter::~ReportBWriter() {
     file_.close();
   } catch (const RunError&) {
   }
-  std::remove(partial_path_.c_str());
+  remove_file(partial_path_);
 }
 
 void ReportBWriter::rows(std::int32_t from, std::int32_t to) {
@@ -53,7 +53,7 @@ void ReportBWriter::rows(std::int32_t from, std::int32_t to) {
 void ReportBWriter::publish() {
   file_.close();
   // The report must be writable where it stands, as when it is written in place.
-  std::FILE* check = std::fopen(path_.c_str(), "ab");
+  std::FILE* check = open_file(path_, "ab");
   if (!check) throw cannot_create(path_);
   std::fclose(check);
   if (!publish_file(partial_path_, path_)) throw cannot_create(path_);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/platform.hpp"
 #include "run/run_error.hpp"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr std::size_t kBlock = 1 << 20;
 }
 
 LineSource::LineSource(std::string path) : path_(std::move(path)) {
-  file_ = std::fopen(path_.c_str(), "rb");
+  file_ = open_file(path_, "rb");
   if (!file_) {
     if (errno == ENOENT) {
       missing_ = true;

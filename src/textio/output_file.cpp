@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/platform.hpp"
 #include "run/run_error.hpp"
 
 RunError cannot_create(const std::string& path) {
@@ -11,7 +12,7 @@ RunError cannot_create(const std::string& path) {
 }
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
-  file_ = std::fopen(path_.c_str(), "wb");
+  file_ = open_file(path_, "wb");
   if (!file_) throw cannot_create(path_);
   buffer_.reserve(kFlushSize + 4096);
 }

@@ -2,7 +2,6 @@
 // Small fixtures shared by the curve, nozzle and report tests: a scratch working
 // directory to run a stage that writes files in, and a record built in memory.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +24,18 @@ namespace stage {
 class ScratchCwd {
  public:
   ScratchCwd() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pg_stage_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      ADD_FAILURE() << "cannot create a scratch directory from " << pattern;
+    // A new name of our own (mkdtemp is not on every system).
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && dir_.empty(); ++attempt) {
+      const std::filesystem::path dir =
+          std::filesystem::temp_directory_path() / ("pg_stage_" + std::to_string(random()));
+      std::error_code ec;
+      if (std::filesystem::create_directory(dir, ec)) dir_ = dir;
+    }
+    if (dir_.empty()) {
+      ADD_FAILURE() << "cannot create a scratch directory";
       return;
     }
-    dir_ = pattern;
     std::filesystem::create_directory(dir_ / "resultados");
     std::filesystem::create_directory(dir_ / "gnu");
     old_ = std::filesystem::current_path();

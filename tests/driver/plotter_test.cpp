@@ -113,6 +113,31 @@ TEST(Plotter, MissingOrFailingPlotterDoesNotChangeTheRun) {
   }
 }
 
+// A run that finds no plotter says so once on standard error, whatever the
+// number of charts, and its standard output is that of a run with a plotter.
+TEST(Plotter, MissingPlotterIsOneWarningPerRun) {
+  for (const char* charts : {"1", "0"}) {
+    SCOPED_TRACE(std::string("chart switch ") + charts);
+    MotorCase c;
+    c.set(kCharts, charts);
+    WorkDir with, without;
+    c.install(with);
+    c.install(without);
+    const RunResult plotted = with.run();
+    ASSERT_EQ(plotted.exit_code, 0) << describe(plotted);
+    EXPECT_EQ(plotted.err, "");
+    RunOptions options;
+    options.path = without.empty_bin().string();
+    const RunResult r = without.run(options);
+    ASSERT_EQ(r.exit_code, 0) << describe(r);
+    EXPECT_EQ(r.err,
+              "AVISO: gnuplot não encontrado (./gnuplot/GNUPLOT.exe ou gnuplot no PATH); os "
+              "gráficos não serão desenhados.\n");
+    EXPECT_EQ(r.out, plotted.out);
+    EXPECT_EQ(without.outputs(), with.outputs());
+  }
+}
+
 // With a real gnuplot the scripts make the eight 1280 x 720 PNG charts, named
 // after the record file.
 TEST(Plotter, RealGnuplotMakesTheCharts) {

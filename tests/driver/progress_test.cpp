@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <future>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,34 @@ MotorCase long_case() {
   return c;
 }
 
-const std::regex kProgress(
-    "\rBusca da pressão: [0-9]+ de [0-9]+ pontos, [0-9]+:[0-9]{2} decorridos, faltam "
-    "[0-9]+:[0-9]{2}");
+// Where each progress text "\rBusca da pressão: <n> de <n> pontos, <m>:<ss>
+// decorridos, faltam <m>:<ss>" starts and ends in `t`.
+std::vector<std::pair<std::size_t, std::size_t>> progress_texts(const std::string& t) {
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  const std::string head = "\rBusca da pressão: ";
+  for (std::size_t at = t.find(head); at != std::string::npos; at = t.find(head, at + 1)) {
+    std::size_t i = at + head.size();
+    auto number = [&] {
+      const std::size_t from = i;
+      while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+      return i > from;
+    };
+    auto literal = [&](const std::string& text) {
+      if (t.compare(i, text.size(), text) != 0) return false;
+      i += text.size();
+      return true;
+    };
+    auto clock = [&] {
+      if (!number() || !literal(":")) return false;
+      const std::size_t from = i;
+      return number() && i - from == 2;
+    };
+    if (number() && literal(" de ") && number() && literal(" pontos, ") && clock() &&
+        literal(" decorridos, faltam ") && clock())
+      found.emplace_back(at, i);
+  }
+  return found;
+}
 
 struct ConsoleCase {
   const char* name;
@@ -92,22 +116,18 @@ TEST(Progress, ShowsOnATerminalOnlyAndLeavesOutputAndFilesAlone) {
     ASSERT_FALSE(o.r.timed_out) << describe(o.r);
     EXPECT_EQ(o.r.exit_code, row.fails ? 2 : 0) << describe(o.r);
     const std::string& terminal = o.r.out;  // what the pseudo-terminal received
-    const auto lines = std::distance(
-        std::sregex_iterator(terminal.begin(), terminal.end(), kProgress), std::sregex_iterator());
+    const auto texts = progress_texts(terminal);
+    const auto lines = texts.size();
     if (!row.progress) {
       EXPECT_EQ(terminal, "");
       EXPECT_EQ(o.files.at("err.txt"), "");
       continue;
     }
-    EXPECT_GE(lines, 2) << "a line rewritten in place" << describe(o.r);
+    EXPECT_GE(lines, 2u) << "a line rewritten in place" << describe(o.r);
     // After the last progress text: only its erasure, then whatever the
     // console says next (ERRO 01), with no progress after it.
-    std::smatch last;
-    std::string::const_iterator from = terminal.begin();
-    for (std::smatch m; std::regex_search(from, terminal.end(), m, kProgress); from = m[0].second)
-      last = m;
-    ASSERT_FALSE(last.empty()) << describe(o.r);
-    const std::string after(last[0].second, terminal.end());
+    ASSERT_FALSE(texts.empty()) << describe(o.r);
+    const std::string after = terminal.substr(texts.back().second);
     const std::size_t erased = after.find_first_not_of(' ', 1);
     ASSERT_GT(after.size(), 1u);
     EXPECT_EQ(after[0], '\r');

@@ -222,6 +222,47 @@ TEST(CaseFile, ReadingChecksTheCase) {
   EXPECT_TRUE(contains(manual.what(), "item 3 (")) << manual.what();
 }
 
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
+// A Caso or an original that a Windows file name cannot hold is refused there
+// when the case file is read (before any file is written); other systems take
+// the names as they are.
+TEST(CaseFile, NamesThatWindowsFileNamesCannotHold) {
+  struct Name {
+    std::size_t item;  // index into kCaseValues
+    std::string value;
+    std::string shown;  // what the message says, empty: accepted everywhere
+  };
+  const std::vector<Name> rows = {
+      {15, "'a:b'", "o caractere ':'"},   {15, "'a/b'", "o caractere '/'"},
+      {15, "'a\\b'", "o caractere '\\'"}, {15, "'x?'", "o caractere '?'"},
+      {15, "'x*y'", "o caractere '*'"},   {15, "'<x>'", "o caractere '<'"},
+      {15, "'x|y'", "o caractere '|'"},   {15, "'x\tz'", "o byte 0x09"},
+      {15, "'x\x7Fz'", "o byte 0x7F"},    {15, "'\x81'", "o byte 0x81"},
+      {15, "'z\x9D'", "o byte 0x9D"},     {0, "'C:registro.txt'", "o caractere ':'"},
+      {0, "'r\x8F.txt'", "o byte 0x8F"},  {0, "'dados/registro.txt'", ""},
+      {0, "'dados\\registro.txt'", ""},   {15, "'caso \x80 \x92\x93\x94\x96\x85 a\xE7\xE3o'", ""},
+  };
+  for (const Name& row : rows) {
+    SCOPED_TRACE(row.value);
+    std::vector<std::string> values = kCaseValues;
+    values[row.item] = row.value;
+    if (row.shown.empty() || !kWindows) {
+      EXPECT_NO_THROW(read_case(case_file(values)));
+      continue;
+    }
+    const RunError e = error_of([&] { read_case(case_file(values)); });
+    EXPECT_EQ(e.file, kCasePath);
+    const std::string item = row.item == 0 ? "item 1 (original)" : "item 16 (Caso)";
+    EXPECT_EQ(std::string(e.what()).rfind(item + " = '", 0), 0u) << e.what();
+    EXPECT_TRUE(contains(e.what(), row.shown + " não é permitido em nomes de arquivo")) << e.what();
+  }
+}
+
 TEST(CheckCase, Refusals) {
   struct Case {
     std::string name;

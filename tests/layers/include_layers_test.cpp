@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"platform", {}},
     {"run", {}},
     {"physics", {}},
-    {"textio", {"run"}},
+    {"textio", {"run", "platform"}},
     {"figures", {"run", "physics"}},
     {"output", {"run", "textio", "platform"}},
     {"inputs", {"run", "textio", "platform", "physics", "figures", "output"}},
@@ -34,12 +33,24 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"", {"driver", "run", "textio", "platform"}},
 };
 
+// The folder of `#include "folder/file.hpp"` on this line; empty for any other line.
+std::string included_folder(const std::string& line) {
+  std::size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return "";
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return "";
+  const std::size_t slash = line.find('/', i + 1), close = line.find('"', i + 1);
+  if (slash == std::string::npos || close == std::string::npos || slash > close) return "";
+  return line.substr(i + 1, slash - i - 1);
+}
+
 struct Violation {
   std::string file, include;
 };
 
 std::vector<Violation> violations(const fs::path& src) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"/]+)/[^"]+")re");
   std::vector<Violation> out;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
@@ -48,9 +59,8 @@ std::vector<Violation> violations(const fs::path& src) {
     std::ifstream in(entry.path());
     std::string line;
     while (std::getline(in, line)) {
-      std::smatch m;
-      if (!std::regex_search(line, m, kInclude)) continue;
-      const std::string target = m[1];
+      const std::string target = included_folder(line);
+      if (target.empty()) continue;
       const auto rule = kAllowed.find(folder);
       if (target == folder) continue;
       if (rule == kAllowed.end() || !rule->second.count(target))

@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# Testes de ponta a ponta do programa para Windows, rodando sob o wine: o que é
+# próprio do Windows (nomes de arquivo, troca do relatório B, onde fica o
+# gnuplot, nomes proibidos, console). Uso:
+#   tests/windows/end_to_end.sh PROGRAMA.exe PLOTTER_FALSO.exe PASTA_ENTRADA [ZIP]
+# PASTA_ENTRADA: as entradas do exemplo (examples/entrada); ZIP: o pacote de
+# dist/, que é desempacotado e roda o seu exemplo com rodar_exemplo.bat.
+# Variáveis: WINE (padrão wine), WINEPREFIX, WINEDEBUG. O wine pode escrever
+# seus próprios avisos na saída de erro: os testes só procuram as linhas do
+# programa nela.
+set -uo pipefail
+exe=$(realpath "$1")
+falso=$(realpath "$2")
+entrada=$(realpath "$3")
+zip=${4:+$(realpath "$4")}
+wine=${WINE:-wine}
+export DISPLAY=
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+falhas=0
+linhas=()
+
+# Pasta de trabalho nova com o exemplo; $1 = nome da pasta.
+prepara() {
+  local d="$tmp/$1"
+  mkdir -p "$d/resultados" "$d/gnu"
+  cp -R "$entrada" "$d/entrada"
+  echo "$d"
+}
+# Troca o valor (o que vem antes de "!") da linha $2 do caso em $1 por $3 (bytes).
+item() {
+  local f="$1/entrada/exemplo_caso.txt"
+  awk -v n="$2" -v v="$3" 'NR == n { sub(/^[^!]*!/, v "   !") } { print }' "$f" >"$f.novo"
+  mv "$f.novo" "$f"
+}
+# roda DIR [VAR=valor ...]: roda o programa em DIR; saída em DIR.out, DIR.err, DIR.rc.
+roda() {
+  local d=$1
+  shift
+  (cd "$d" && env "$@" "$wine" "$exe" </dev/null >"$d.out" 2>"$d.err")
+  echo $? >"$d.rc"
+}
+# Linhas do programa na saída de erro (sem CR, sem o ruído do wine).
+erros() { tr -d '\r' <"$1.err" | grep -E '^(AVISO|ERRO)' || true; }
+utf8() { printf '%s' "$1" | iconv -f WINDOWS-1252 -t UTF-8; }
+relatorios() { (cd "$1/resultados" && ls | grep -v '\.png$' | LC_ALL=C sort | tr '\n' '|'); }
+
+falha() {
+  echo "   FALHA: $*"
+  ok=0
+}
+confere() { # confere DESCRIÇÃO ESPERADO OBTIDO
+  [ "$2" = "$3" ] || falha "$1: esperado [$2], obtido [$3]"
+}
+
+# ------------------------------------------------------------------ casos
+
+caso_nomes_com_euro_e_espacos() {
+  # Caso e registro com brancos, acentos e caracteres de 0x80..0x9F; um
+  # relatório B antigo com o mesmo nome já existe e é substituído.
+  local d caso registro
+  d=$(prepara nomes)
+  caso=$'caso \x80 \x96 \x92teste\x92 a\xE7\xE3o'
+  registro=$'registro \x93motor\x94 \x85.txt'
+  mv "$d/entrada/exemplo_registro.txt" "$d/entrada/$(utf8 "$registro")"
+  item "$d" 1 "'$registro'"
+  item "$d" 16 "'$caso'"
+  local b="$d/resultados/$(utf8 "$caso")_saida_B.txt"
+  printf 'antigo\r\n' >"$b"
+  roda "$d"
+  confere "código de saída" 0 "$(cat "$d.rc")"
+  local c
+  c=$(utf8 "$caso")
+  confere "relatórios" "${c}_saida_A.txt|${c}_saida_B.txt|${c}_saida_C.txt|${c}_saida_H.txt|" \
+    "$(relatorios "$d")"
+  confere "linha do Caso no relatório B" "#  Caso   = $caso" "$(sed -n 4p "$b" | tr -d '\r')"
+  # Fora a linha do Caso, o relatório B é o de uma rodada com nomes simples.
+  local simples
+  simples=$(prepara nomes_simples)
+  roda "$simples"
+  cmp -s <(sed 4d "$b") <(sed 4d "$simples/resultados/exemplo_saida_B.txt") ||
+    falha "o relatório B difere do de uma rodada com nomes simples"
+}
+
+caso_relatorio_b_existente_sem_parcial() {
+  local d
+  d=$(prepara existente)
+  printf 'antigo\r\n' >"$d/resultados/exemplo_saida_B.txt"
+  roda "$d"
+  confere "código de saída" 0 "$(cat "$d.rc")"
+  confere "relatórios" "exemplo_saida_A.txt|exemplo_saida_B.txt|exemplo_saida_C.txt|exemplo_saida_H.txt|" \
+    "$(relatorios "$d")"
+  confere "linha 2 do relatório B" "#  Saída do programa PROPULSIGRAF 2.0.6.2, versão de 19 Nov 2012" \
+    "$(sed -n 2p "$d/resultados/exemplo_saida_B.txt" | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8)"
+}
+
+# O plotter falso registra como foi chamado: o cmd.exe passa o comando como
+# o programa o escreveu.
+plotter_em() { # plotter_em NOME LUGAR_NA_PASTA ESPERADO [VAR=valor]
+  local d
+  d=$(prepara "$1")
+  if [ -n "$2" ]; then
+    mkdir -p "$d/$(dirname "$2")"
+    cp "$falso" "$d/$2"
+  fi
+  roda "$d" "${@:4}"
+  confere "código de saída" 0 "$(cat "$d.rc")"
+  confere "mensagens na saída de erro" "" "$(erros "$d")"
+  local esperado="" n
+  for n in 9 2 3 4 5 6 7 8; do
+    esperado+="$3 ./gnu/propulsigraf_2p0_curva_F-t$n.gnu $(wc -l <"$d/gnu/propulsigraf_2p0_curva_F-t$n.gnu")|"
+  done
+  confere "chamadas do plotter" "$esperado" "$(tr -d '\r' <"$d/plotter_calls.txt" 2>/dev/null | tr '\n' '|')"
+}
+caso_plotter_na_pasta_gnuplot() { plotter_em gnuplot_exe gnuplot/GNUPLOT.exe '.\gnuplot\GNUPLOT.exe'; }
+caso_plotter_em_gnuplot_bin() { plotter_em gnuplot_bin gnuplot/bin/gnuplot.exe '.\gnuplot\bin\gnuplot.exe'; }
+caso_plotter_no_path() {
+  mkdir -p "$tmp/path_bin"
+  cp "$falso" "$tmp/path_bin/gnuplot.exe"
+  plotter_em no_path "" gnuplot "WINEPATH=Z:$(echo "$tmp/path_bin" | tr / '\\')"
+}
+caso_plotter_ausente() {
+  local d
+  d=$(prepara sem_plotter)
+  roda "$d"
+  confere "código de saída" 0 "$(cat "$d.rc")"
+  confere "aviso" "AVISO: gnuplot não encontrado (.\gnuplot\GNUPLOT.exe, .\gnuplot\bin\gnuplot.exe ou gnuplot no PATH); os gráficos não serão desenhados." \
+    "$(erros "$d")"
+  local com
+  com=$(prepara com_plotter)
+  cp "$falso" "$com/gnuplot/GNUPLOT.exe" 2>/dev/null || { mkdir -p "$com/gnuplot" && cp "$falso" "$com/gnuplot/GNUPLOT.exe"; }
+  roda "$com"
+  cmp -s "$d.out" "$com.out" || falha "a saída padrão difere da de uma rodada com o plotter"
+}
+
+caso_dois_pontos_no_caso() {
+  local d
+  d=$(prepara dois_pontos)
+  item "$d" 16 "'motor:01'"
+  roda "$d"
+  [ "$(cat "$d.rc")" != 0 ] || falha "o caso foi aceito"
+  confere "mensagem" "ERRO: arquivo ./entrada/exemplo_caso.txt: item 16 (Caso) = 'motor:01': o caractere ':' não é permitido em nomes de arquivo neste sistema" \
+    "$(erros "$d")"
+  confere "arquivos escritos" "" "$(relatorios "$d")"
+}
+
+caso_arquivo_de_entrada_ausente() {
+  local d
+  d=$(prepara sem_registro)
+  rm "$d/entrada/exemplo_registro.txt"
+  roda "$d"
+  [ "$(cat "$d.rc")" != 0 ] || falha "terminou com 0"
+  local e
+  e=$(erros "$d")
+  [[ "$e" == "ERRO: arquivo ./entrada/exemplo_registro.txt: "* ]] || falha "mensagem: [$e]"
+  [ "$(echo "$e" | wc -l)" = 1 ] || falha "mais de uma linha: [$e]"
+}
+
+caso_erro_01_com_entrada_padrao_fechada() {
+  local d
+  d=$(prepara erro01)
+  sed -i '1200s/.*/1.199 NaN\r/' "$d/entrada/exemplo_registro.txt"
+  (cd "$d" && "$wine" "$exe" <&- >"$d.out" 2>"$d.err")
+  echo $? >"$d.rc"
+  confere "código de saída" 2 "$(cat "$d.rc")"
+  tr -d '\r' <"$d.out" | grep -qx "ERRO 01- Metodo de calculo da pressao de estagnacao nao convergiu!!" ||
+    falha "sem a mensagem ERRO 01 na saída padrão"
+  confere "relatórios" "exemplo_saida_C.txt|exemplo_saida_H.txt|" "$(relatorios "$d")"
+}
+
+caso_mensagem_legivel_no_console() {
+  # Num terminal o wine dá ao programa um console: a mensagem vai como
+  # caracteres largos e chega ao terminal com os acentos certos.
+  if ! command -v script >/dev/null 2>&1; then
+    echo "   (script não existe: console não testado)"
+    return
+  fi
+  local d
+  d=$(prepara console)
+  rm "$d/entrada/exemplo_registro.txt"
+  (cd "$d" && LC_ALL=C.UTF-8 script -qec "'$wine' '$exe'" /dev/null </dev/null >"$d.tty" 2>&1)
+  # (UTF-8 escrito byte a byte chegaria como "nÃ£o": o console é de outra página de código)
+  grep -aq "ERRO: arquivo ./entrada/exemplo_registro.txt: o arquivo do registro não existe" "$d.tty" ||
+    falha "mensagem ilegível no console: $(tr -d '\r' <"$d.tty" | grep -a ERRO | head -c 300)"
+}
+
+caso_zip_roda_o_exemplo() {
+  if [ -z "$zip" ]; then
+    echo "   (sem zip)"
+    return
+  fi
+  local d="$tmp/zip"
+  mkdir -p "$d"
+  (cd "$d" && unzip -q "$zip") || { falha "unzip"; return; }
+  local p="$d/propulsigraf_3p0"
+  (cd "$p" && "$wine" cmd /c rodar_exemplo.bat </dev/null >"$d.out" 2>"$d.err")
+  confere "código de saída do rodar_exemplo.bat" 0 "$?"
+  confere "relatórios" "exemplo_saida_A.txt|exemplo_saida_B.txt|exemplo_saida_C.txt|exemplo_saida_H.txt|" \
+    "$(relatorios "$p/exemplo")"
+}
+
+casos=(
+  "nomes com €, travessão, aspas curvas e brancos; relatório B antigo:caso_nomes_com_euro_e_espacos"
+  "relatório B existente, nada de .parcial:caso_relatorio_b_existente_sem_parcial"
+  "plotter em .\\gnuplot\\GNUPLOT.exe:caso_plotter_na_pasta_gnuplot"
+  "plotter em .\\gnuplot\\bin\\gnuplot.exe:caso_plotter_em_gnuplot_bin"
+  "plotter no PATH:caso_plotter_no_path"
+  "sem plotter: um aviso, saída padrão igual:caso_plotter_ausente"
+  "':' no Caso é recusado:caso_dois_pontos_no_caso"
+  "arquivo de entrada ausente:caso_arquivo_de_entrada_ausente"
+  "ERRO 01 com a entrada padrão fechada:caso_erro_01_com_entrada_padrao_fechada"
+  "mensagem legível num console:caso_mensagem_legivel_no_console"
+  "zip: rodar_exemplo.bat escreve os quatro relatórios:caso_zip_roda_o_exemplo"
+)
+for c in "${casos[@]}"; do
+  nome=${c%:*}
+  funcao=${c##*:}
+  ok=1
+  t0=$(date +%s)
+  $funcao
+  t1=$(date +%s)
+  if [ "$ok" -eq 1 ]; then
+    printf 'ok    %-68s %3ss\n' "$nome" $((t1 - t0))
+  else
+    printf 'FALHA %-68s %3ss\n' "$nome" $((t1 - t0))
+    falhas=$((falhas + 1))
+  fi
+done
+echo "$(( ${#casos[@]} - falhas )) passaram, $falhas falharam"
+[ "$falhas" -eq 0 ]
