@@ -114,5 +114,5 @@ void run_evaluation() {
   }
 
   // The summary chart comes last of them.
-  if (s.options.grafico_resumo) make_summary_chart(s);
+  if (s.options.grafico_resumo) make_summary_chart(s, plotter);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "figures/chamber_figures.hpp"
-#include "platform/platform.hpp"
+#include "reports/charts.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/format.hpp"
@@ -357,11 +357,11 @@ std::string summary_chart_script(const RunState& s, const CertificationFigures& 
   return sc.text_;
 }
 
-void make_summary_chart(const RunState& s) {
+void make_summary_chart(const RunState& s, ChartPlotter& plotter) {
   {
     OutputFile file(kScriptPath);
     file.buffer() = summary_chart_script(s, certification_figures(s));
     file.close();
   }
-  run_plotter(kScriptPath);
+  plotter.render(kScriptPath);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "figures/certification.hpp"
+#include "reports/charts.hpp"
 #include "run/run_state.hpp"
 
 /// The one-page summary chart, asked for by the options switch grafico_resumo:
@@ -24,5 +25,6 @@ std::string summary_chart_script(const RunState& s, const CertificationFigures& 
 /// A time on the record's axis (the T values) on report B's time axis.
 double report_b_time(const RunState& s, double record_time);
 
-/// Writes the script and renders it; the plotter's outcome does not affect the run.
-void make_summary_chart(const RunState& s);
+/// Writes the script and renders it with the run's plotter; the plotter's
+/// outcome does not affect the run.
+void make_summary_chart(const RunState& s, ChartPlotter& plotter);
