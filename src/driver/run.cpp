@@ -22,6 +22,7 @@
 #include "reports/report_b.hpp"
 #include "reports/report_c.hpp"
 #include "reports/rse_file.hpp"
+#include "reports/summary_chart.hpp"
 #include "reports/thrust_csv.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
@@ -146,4 +147,7 @@ void run_evaluation() {
     write_pressure_report(s, pressure);
     if (s.in.chart_switch == 1) make_pressure_chart(s, pressure, plotter);
   }
+
+  // The summary chart comes last of them.
+  if (s.options.grafico_resumo) make_summary_chart(s, plotter);
 }
