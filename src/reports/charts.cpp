@@ -2,24 +2,12 @@
 
 #include <cstdio>
 
-#include "output/status_line.hpp"
-#include "platform/platform.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/format.hpp"
 #include "textio/output_file.hpp"
 
 namespace {
-
-// An apostrophe inside a single-quoted gnuplot string is written twice.
-std::string quoted_text(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out;
-}
 
 struct Chart {
   const char* suffix;
@@ -62,9 +50,9 @@ std::string chart_script(const RunState& s, int n) {
   static const Format kE15 = Format::parse("(1PE15.7)");
   static const Format kE25 = Format::parse("(1PE25.15)");
   const CaseData& in = s.in;
-  const std::string stem = quoted_text(image_stem(in.original));
-  const std::string caso = quoted_text(trim_blanks(in.Caso));
-  const std::string titulo = quoted_text(trim_blanks(in.Titulo));
+  const std::string stem = gnuplot_quoted(image_stem(in.original));
+  const std::string caso = gnuplot_quoted(trim_blanks(in.Caso));
+  const std::string titulo = gnuplot_quoted(trim_blanks(in.Titulo));
   const std::string b = "./resultados/" + caso + "_saida_B.txt";
   const bool mode1 = in.mode == 1;
   const bool mode02 = in.mode == 0 || in.mode == 2;
@@ -142,30 +130,10 @@ std::string chart_script(const RunState& s, int n) {
   return sc.text_;
 }
 
-void ChartPlotter::render(const std::string& script_path) {
-  if (!looked_for_) {
-    looked_for_ = true;
-    program_ = find_plotter();
-    if (program_.empty()) {
-      std::fflush(stdout);
-      write_console(stderr, "AVISO: gnuplot não encontrado (" + plotter_places() +
-                                "); os gráficos não serão desenhados.\n");
-    }
-  }
-  if (!program_.empty()) run_plotter(program_, script_path);
-}
-
 namespace {
 void make_chart(const RunState& s, int n, ChartPlotter& plotter) {
-  const std::string path = "./gnu/propulsigraf_2p0_curva_F-t" + std::to_string(n) + ".gnu";
-  {
-    OutputFile file(path);
-    file.buffer() = chart_script(s, n);
-    file.close();
-  }
-  // The plotter shares the console: no status line is drawn over its messages.
-  ConsoleTurn turn;
-  plotter.render(path);
+  write_and_render_chart("./gnu/propulsigraf_2p0_curva_F-t" + std::to_string(n) + ".gnu",
+                         chart_script(s, n), plotter);
 }
 }  // namespace
 

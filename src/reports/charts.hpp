@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "reports/chart_plotter.hpp"
 #include "run/run_state.hpp"
 
 /// The chart scripts "./gnu/propulsigraf_2p0_curva_F-t<n>.gnu". Each is
@@ -9,19 +10,6 @@
 
 /// The text of chart script F-t<n> (n = 2..9) for the case, lines ended by CR LF.
 std::string chart_script(const RunState& s, int n);
-
-/// The plotting program of one run. It is looked for once, at the first
-/// chart; when there is none, the run says so in one line on standard error
-/// and the charts are not rendered (their scripts are still written).
-class ChartPlotter {
- public:
-  /// Renders the script at `script_path`; what the plotter does is not examined.
-  void render(const std::string& script_path);
-
- private:
-  bool looked_for_ = false;
-  std::string program_;
-};
 
 /// Writes and renders chart F-t9, the impulse of each interval, from report C.
 void make_impulse_chart(const RunState& s, ChartPlotter& plotter);

@@ -10,20 +10,6 @@
 #include "textio/output_file.hpp"
 #include "textio/shortest_number.hpp"
 
-namespace {
-
-// An apostrophe inside a single-quoted gnuplot string is written twice.
-std::string quoted_text(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out;
-}
-
-}  // namespace
-
 void write_pressure_csv(const RunState& s, const PressureComparison& c) {
   OutputFile file(result_path(s.in.Caso, "_pressao.csv"));
   std::string& out = file.buffer();
@@ -96,9 +82,9 @@ void write_pressure_report(const RunState& s, const PressureComparison& c) {
 }
 
 std::string pressure_chart_script(const RunState& s, const PressureComparison& c) {
-  const std::string stem = quoted_text(image_stem(s.in.original));
-  const std::string csv = "./resultados/" + quoted_text(trim_blanks(s.in.Caso)) + "_pressao.csv";
-  const std::string titulo = quoted_text(trim_blanks(s.in.Titulo));
+  const std::string stem = gnuplot_quoted(image_stem(s.in.original));
+  const std::string csv = "./resultados/" + gnuplot_quoted(trim_blanks(s.in.Caso)) + "_pressao.csv";
+  const std::string titulo = gnuplot_quoted(trim_blanks(s.in.Titulo));
   // Markers on the measured curve, about 30 of them, tell the two apart in
   // black and white as well as the dashes do.
   const std::size_t every = std::max<std::size_t>(1, c.t.size() / 30);
@@ -127,11 +113,6 @@ std::string pressure_chart_script(const RunState& s, const PressureComparison& c
 }
 
 void make_pressure_chart(const RunState& s, const PressureComparison& c, ChartPlotter& plotter) {
-  const std::string path = "./gnu/propulsigraf_3p0_pressao.gnu";
-  {
-    OutputFile file(path);
-    file.buffer() = pressure_chart_script(s, c);
-    file.close();
-  }
-  plotter.render(path);
+  write_and_render_chart("./gnu/propulsigraf_3p0_pressao.gnu", pressure_chart_script(s, c),
+                         plotter);
 }

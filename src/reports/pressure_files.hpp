@@ -2,7 +2,7 @@
 #include <string>
 
 #include "figures/pressure_comparison.hpp"
-#include "reports/charts.hpp"
+#include "reports/chart_plotter.hpp"
 #include "run/run_state.hpp"
 
 // The files of the measured-pressure comparison (pressao_arquivo), written

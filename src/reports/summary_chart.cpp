@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "figures/chamber_figures.hpp"
-#include "reports/charts.hpp"
+#include "reports/chart_plotter.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/format.hpp"
@@ -24,16 +24,6 @@ constexpr double kBoxLeft = 0.765, kBoxRight = 0.985, kBoxTop = 0.90;
 // 1/kRoom of the height, the pressure peak lower, at 1/kPressureRoom, so
 // that the two curves, much alike in shape, do not lie on each other.
 constexpr double kRoom = 1.4, kPressureRoom = 1.9;
-
-// An apostrophe inside a single-quoted gnuplot string is written twice.
-std::string quoted(std::string_view cp1252_text) {
-  std::string out;
-  for (char c : cp1252_text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out;
-}
 
 // The number a report prints for `value` with `format`, as a plain decimal:
 // 1.332400E+02 -> "133.24". A field that is not a number stays as printed.
@@ -91,7 +81,7 @@ class Script {
   }
   // ... and case text, already Windows-1252, quoted for a '...' string.
   Script& text(std::string_view cp1252_text) {
-    text_ += quoted(cp1252_text);
+    text_ += gnuplot_quoted(cp1252_text);
     return *this;
   }
   Script& num(double value) {
@@ -118,7 +108,7 @@ double report_b_time(const RunState& s, double record_time) {
 std::string summary_chart_script(const RunState& s, const CertificationFigures& c) {
   const CaseData& in = s.in;
   const std::string caso(trim_blanks(in.Caso));
-  const std::string b = "./resultados/" + quoted(caso) + "_saida_B.txt";
+  const std::string b = "./resultados/" + gnuplot_quoted(caso) + "_saida_B.txt";
   const ChamberPressure p = chamber_pressure(s);
   const bool measured = s.options.pressao_arquivo.has_value();
 
@@ -358,10 +348,5 @@ std::string summary_chart_script(const RunState& s, const CertificationFigures& 
 }
 
 void make_summary_chart(const RunState& s, ChartPlotter& plotter) {
-  {
-    OutputFile file(kScriptPath);
-    file.buffer() = summary_chart_script(s, certification_figures(s));
-    file.close();
-  }
-  plotter.render(kScriptPath);
+  write_and_render_chart(kScriptPath, summary_chart_script(s, certification_figures(s)), plotter);
 }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "figures/certification.hpp"
-#include "reports/charts.hpp"
+#include "reports/chart_plotter.hpp"
 #include "run/run_state.hpp"
 
 /// The one-page summary chart, asked for by the options switch grafico_resumo:

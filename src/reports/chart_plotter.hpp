@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+/// The plotting program of one run. It is looked for once, at the first
+/// chart; when there is none, the run says so in one line on standard error
+/// and the charts are not rendered (their scripts are still written).
+class ChartPlotter {
+ public:
+  /// Renders the script at `script_path`; what the plotter does is not examined.
+  void render(const std::string& script_path);
+
+ private:
+  bool looked_for_ = false;
+  std::string program_;
+};
+
+/// Writes the chart script `text` (Windows-1252, CR LF) to `script_path`, then
+/// renders it: every chart of the run is made so, one after the other.
+void write_and_render_chart(const std::string& script_path, std::string text,
+                            ChartPlotter& plotter);
+
+/// Case text for a single-quoted gnuplot string, an apostrophe written twice:
+/// "Motor d'água" -> "Motor d''água".
+std::string gnuplot_quoted(std::string_view cp1252_text);
