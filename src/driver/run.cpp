@@ -34,7 +34,7 @@ namespace {
 // The certification report, .eng, .rse and CSV, in that order. They need a
 // burn: a processed curve with thrust above 0 and a total impulse above 0;
 // without one none of them is written and the run ends with an error.
-void write_motor_outputs(const RunState& s) {
+CertificationFigures write_motor_outputs(const RunState& s) {
   const Options& o = s.options;
   const char* first_suffix = o.certificacao ? "_certificacao.txt"
                              : o.eng        ? ".eng"
@@ -53,6 +53,7 @@ void write_motor_outputs(const RunState& s) {
     if (o.rse) write_rse_file(s, m);
   }
   if (o.csv) write_thrust_csv(s, kept);
+  return c;
 }
 
 }  // namespace
@@ -137,7 +138,8 @@ void run_evaluation() {
   // What the options file switches on comes after every core file, and adds
   // nothing to the run log or the console.
   const Options& o = s.options;
-  if (o.certificacao || o.eng || o.rse || o.csv) write_motor_outputs(s);
+  std::optional<CertificationFigures> cert;
+  if (o.certificacao || o.eng || o.rse || o.csv) cert = write_motor_outputs(s);
 
   // The measured pressure: what needs the processed curve is checked here,
   // before any of its files is written.
@@ -149,5 +151,5 @@ void run_evaluation() {
   }
 
   // The summary chart comes last of them.
-  if (s.options.grafico_resumo) make_summary_chart(s, plotter);
+  if (o.grafico_resumo) make_summary_chart(s, cert ? *cert : certification_figures(s), plotter);
 }

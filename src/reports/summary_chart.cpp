@@ -347,6 +347,7 @@ std::string summary_chart_script(const RunState& s, const CertificationFigures& 
   return sc.text_;
 }
 
-void make_summary_chart(const RunState& s, ChartPlotter& plotter) {
-  write_and_render_chart(kScriptPath, summary_chart_script(s, certification_figures(s)), plotter);
+void make_summary_chart(const RunState& s, const CertificationFigures& cert,
+                        ChartPlotter& plotter) {
+  write_and_render_chart(kScriptPath, summary_chart_script(s, cert), plotter);
 }

@@ -27,4 +27,4 @@ double report_b_time(const RunState& s, double record_time);
 
 /// Writes the script and renders it with the run's plotter; the plotter's
 /// outcome does not affect the run.
-void make_summary_chart(const RunState& s, ChartPlotter& plotter);
+void make_summary_chart(const RunState& s, const CertificationFigures& cert, ChartPlotter& plotter);
