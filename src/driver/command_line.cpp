@@ -54,6 +54,8 @@ std::string help_text() {
          "  entrada/     propulsigraf_3p0_dados_geral.txt (dados gerais), o arquivo do\n"
          "               caso que ele indica e o registro que o caso indica; opcional:\n"
          "               propulsigraf_3p0_opcoes.txt, que liga saídas adicionais\n"
+         "               (figuras de certificação, motor .eng/.rse/CSV, comparação\n"
+         "               com a pressão medida, gráfico-resumo; veja o README)\n"
          "  resultados/  saídas: <Caso>_saida_H.txt (registro da execução),\n"
          "               <Caso>_saida_A.txt, _saida_B.txt, _saida_C.txt e os gráficos PNG\n"
          "  gnu/         saídas: os roteiros do gnuplot\n"
