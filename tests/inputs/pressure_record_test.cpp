@@ -108,6 +108,25 @@ TEST(PressureRecord, RefusedLinesNameTheLine) {
        "linha 2: o arquivo separa os campos com espaços, tabulações ou vírgulas, mas esta linha "
        "usa ; (cada linha: tempo em s e pressão, separados por espaços, tabulações ou vírgula com "
        "ponto decimal, ou por ; com vírgula decimal)"},
+      {"0;1\n0,5 2\n",
+       "linha 2: com ; os campos são separados só por ; (cada linha: tempo em s e pressão, "
+       "separados por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula "
+       "decimal)"},
+      {"0;1\n1 , 2\n",
+       "linha 2: o arquivo separa os campos com ; (vírgula decimal), mas esta linha não (cada "
+       "linha: tempo em s e pressão, separados por espaços, tabulações ou vírgula com ponto "
+       "decimal, ou por ; com vírgula decimal)"},
+      {"0 1\n0.1, \t\r\n",
+       "linha 2: falta um número depois do separador (cada linha: tempo em s e pressão, "
+       "separados por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula "
+       "decimal)"},
+      {"0 1\n0.1 1e\n",
+       "linha 2: o valor de pressão '1e' não é um número (cada linha: tempo em s e pressão, "
+       "separados por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula "
+       "decimal)"},
+      {"\ntempo pressao\n0 1\n",
+       "linha 2: o tempo 'tempo' não é um número (cada linha: tempo em s e pressão, separados "
+       "por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula decimal)"},
       {"0,,1.5\n",
        "linha 1: campo vazio entre dois separadores (cada linha: tempo em s e "
        "pressão, separados por espaços, tabulações ou vírgula com ponto decimal, ou "
