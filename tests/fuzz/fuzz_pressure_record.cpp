@@ -6,7 +6,7 @@
 //  - a refusal is a RunError naming the record; its message is UTF-8 text and
 //    either says the record holds no sample or starts with "linha N: " where N
 //    is a line of the input (and a line it names as the previous sample's is
-//    an earlier one);
+//    an earlier one); a number it calls out of range is beyond the doubles;
 //  - an accepted record has as many pressures as times, at least one, every
 //    time and pressure finite and the times strictly increasing;
 //  - the accepted samples, written back in each of the three forms (blanks,
@@ -119,6 +119,17 @@ void check_refusal(const std::string& error, std::size_t lines) {
   if (previous != std::string::npos) {
     const std::size_t m = line_at(error, previous + 2);
     require(m >= 1 && m < n, "a previous sample's line that is not an earlier line", error);
+  }
+  // A number called out of range is one beyond the doubles (not a tiny one).
+  constexpr std::string_view kOutOfRange = "' não é um número finito (fora da faixa)";
+  const std::size_t end = error.find(kOutOfRange);
+  if (end != std::string::npos) {
+    const std::size_t start = error.find('\'');
+    std::string field = error.substr(start + 1, end - start - 1);
+    for (char& c : field)
+      if (c == ',') c = '.';
+    require(!std::isfinite(std::strtod(field.c_str(), nullptr)),
+            "a finite number refused as out of range", error);
   }
 }
 
