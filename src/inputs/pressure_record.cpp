@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -123,9 +124,25 @@ class Reader {
     const char* b = t.data();
     if (*b == '+') ++b;
     const auto res = std::from_chars(b, t.data() + n, v);
-    if (res.ec != std::errc() || !std::isfinite(v))
-      fail(about(field, what) + " não é um número finito (fora da faixa)");
+    // Out of range: a tiny number reads as 0 (or the nearest subnormal), as
+    // the other input files read it; a huge one is refused.
+    if (res.ec == std::errc::result_out_of_range)
+      v = std::strtod(t.c_str(), nullptr);
+    else if (res.ec != std::errc() || res.ptr != t.data() + n)
+      fail(about(field, what) + " não é um número" + kForm);
+    if (!std::isfinite(v)) fail(about(field, what) + " não é um número finito (fora da faixa)");
     return v;
+  }
+
+  /// The pressure `field` read as `value` in `unit`, in absolute bar; a
+  /// reading that leaves the finite numbers on the way (1e308 MPa) is refused.
+  double absolute_bar(std::string_view field, double value, std::string_view unit, bool gauge,
+                      double pa_Pa) const {
+    const double bar = to_absolute_bar(value, pressure_unit(unit), gauge, pa_Pa);
+    if (!std::isfinite(bar))
+      fail(about(field, "valor de pressão") + " " + std::string(unit) +
+           ", convertido para bar, não é um número finito (fora da faixa)");
+    return bar;
   }
 
  private:
@@ -156,7 +173,6 @@ MeasuredPressure read_pressure_record(LineSource& source, const Options& options
   m.present = true;
   m.path = source.path();
   if (source.missing()) throw RunError(m.path, "o arquivo do registro de pressão não existe");
-  const PressureUnit unit = pressure_unit(options.pressao_unidade);
   const bool gauge = options.pressao_referencia == "manometrica";
 
   Reader reader(source);
@@ -175,7 +191,7 @@ MeasuredPressure read_pressure_record(LineSource& source, const Options& options
                   shortest(m.t.back()) + " s, linha " + std::to_string(previous_line) +
                   "): os tempos devem crescer");
     m.t.push_back(t);
-    m.p_bar.push_back(to_absolute_bar(p, unit, gauge, pa_Pa));
+    m.p_bar.push_back(reader.absolute_bar(fields[1], p, options.pressao_unidade, gauge, pa_Pa));
     previous_line = source.line_number();
   }
   if (m.t.empty())

@@ -20,6 +20,6 @@
 /// absolute bar (pressao_unidade, and pressao_referencia with the case's
 /// ambient pressure `pa_Pa` for gauge readings). Throws RunError naming the
 /// file (and the line) when the file does not exist, holds no sample, or has
-/// a line that is not two numbers, a number that is not finite, or a time
-/// that does not increase.
+/// a line that is not two numbers, a number that is not finite (in the file
+/// or once converted to bar), or a time that does not increase.
 MeasuredPressure read_pressure_record(LineSource& source, const Options& options, double pa_Pa);

@@ -8,15 +8,18 @@
 // that was not written is not rendered; and the run log holds the run up to
 // the failure, in whole lines.
 //
-// To add a file: add one row to kRows below, in the run's order, with the
-// options file that switches the file on (empty when the run always writes
-// it), the name to link, the file the message names and the files finished
-// before it. The rows of the files the options file switches on list every
-// core file as finished (kCoreFiles), plus the optional files before them.
+// To add a core file: add one row in full_disk_rows() below, in the run's
+// order, with the name to link, the file the message names and the files
+// finished before it. To add a file the options file switches on: add its
+// name to kOptionalFiles in the run's order, and its key to kAllOptions; its
+// row lists every core file as finished (kCoreFiles), plus the optional files
+// before it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -40,9 +43,9 @@ std::string chart(int n) {
 }
 
 struct FullDisk {
-  std::string options;                // the options file of the run; empty: none
-  std::string link;                   // the name (under the working directory) linked to /dev/full
-  std::string named;                  // the file the message names
+  std::string options;  // the options file of the run; empty: none (and no pressure record)
+  std::string link;     // the name (under the working directory) linked to /dev/full
+  std::string named;    // the file the message names
   std::vector<std::string> finished;  // the files written whole before it (the run log aside)
 };
 
@@ -53,6 +56,37 @@ const std::vector<std::string> kCoreFiles = {
 
 std::vector<std::string> core_files_before(const std::string& file) {
   return {kCoreFiles.begin(), std::find(kCoreFiles.begin(), kCoreFiles.end(), file)};
+}
+
+// Every output the options file switches on, with the measured pressure record
+// of install() below; and those outputs in the order the run writes them.
+const std::string kAllOptions =
+    "certificacao = 1\r\neng = 1\r\nrse = 1\r\ncsv = 1\r\n"
+    "motor_diametro_mm = 29\r\nmotor_comprimento_mm = 124.5\r\nmotor_massa_total_kg = 0.05\r\n"
+    "pressao_arquivo = pressao.txt\r\npressao_atraso_s = 0\r\n"
+    "grafico_resumo = 1\r\n";
+const std::vector<std::string> kOptionalFiles = {"resultados/c01_certificacao.txt",
+                                                 "resultados/c01.eng",
+                                                 "resultados/c01.rse",
+                                                 "resultados/c01_empuxo.csv",
+                                                 "resultados/c01_pressao.csv",
+                                                 "resultados/c01_pressao.txt",
+                                                 "gnu/propulsigraf_3p0_pressao.gnu",
+                                                 "gnu/propulsigraf_3p0_resumo.gnu"};
+
+// A chamber pressure record on the load-cell record's clock (the synthetic
+// burn lasts from about 0.1 s to 0.52 s), in bar, absolute, 100 Hz.
+std::string pressure_record() {
+  std::string text;
+  for (int j = 0; j <= 70; ++j) {
+    const double t = 0.01 * j;
+    double p = 0.93;
+    if (t > 0.1 && t < 0.52) p += 20 * std::min({1.0, (t - 0.1) / 0.05, (0.52 - t) / 0.02});
+    char line[64];
+    std::snprintf(line, sizeof line, "%.2f %.4f\r\n", t, p);
+    text += line;
+  }
+  return text;
 }
 
 std::vector<FullDisk> full_disk_rows() {
@@ -66,6 +100,11 @@ std::vector<FullDisk> full_disk_rows() {
   for (int n = 2; n <= 8; ++n)
     rows.push_back({"", chart(n), "./" + chart(n), core_files_before(chart(n))});
   // The files the options file switches on come here, after the core files.
+  for (auto f = kOptionalFiles.begin(); f != kOptionalFiles.end(); ++f) {
+    std::vector<std::string> finished = kCoreFiles;
+    finished.insert(finished.end(), kOptionalFiles.begin(), f);
+    rows.push_back({kAllOptions, *f, "./" + *f, finished});
+  }
   return rows;
 }
 
@@ -73,7 +112,9 @@ void install(const WorkDir& dir, const FullDisk& row) {
   MotorCase c;
   c.set(kCharts, "1");
   c.install(dir);
-  if (!row.options.empty()) dir.write("entrada/propulsigraf_3p0_opcoes.txt", row.options);
+  if (row.options.empty()) return;
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt", row.options);
+  dir.write("entrada/pressao.txt", pressure_record());
 }
 
 std::size_t chart_scripts(const std::vector<std::string>& files) {
@@ -88,6 +129,7 @@ void check_full_disk(const FullDisk& row) {
   const RunResult ok = room.run();
   ASSERT_EQ(ok.exit_code, 0) << describe(ok);
   const std::map<std::string, std::string> whole = room.output_bytes();
+  ASSERT_TRUE(whole.count(row.named.substr(2))) << "the run with room writes " << row.named;
 
   WorkDir dir;
   install(dir, row);

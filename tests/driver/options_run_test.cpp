@@ -76,6 +76,8 @@ TEST(OptionsRun, RefusedOptionsEndTheRunBeforeAnyFileIsWritten) {
        "linha 2: falta a chave antes do sinal = (cada linha é chave = valor)\n"},
       {"eng_pontos_max = +-0\n", "linha 1: eng_pontos_max = '+-0': deve ser um número inteiro\n"},
       {"motor_nome = 'G80\n", "linha 1: apóstrofo sem fechamento no valor de motor_nome\n"},
+      {"press\xE3o = 1\r\n",
+       "linha 1: chave inválida 'pressão': só letras minúsculas sem acento, algarismos e _\n"},
       {"motor_massa_total_kg = 0.001\n",
        "linha 1: motor_massa_total_kg é a massa do motor carregado e não pode ser menor que a "
        "massa de propelente M (item 5 do caso)\n"},

@@ -82,6 +82,7 @@ TEST(PressureRun, RecordsRefusedWhenReadEndTheRunBeforeAnyFile) {
     const char* name;
     std::string record;  // empty: no file
     std::string message;
+    std::string options = "";  // beyond pressao_arquivo
   };
   const std::vector<Row> rows = {
       {"missing", "", "o arquivo do registro de pressão não existe"},
@@ -94,6 +95,10 @@ TEST(PressureRun, RecordsRefusedWhenReadEndTheRunBeforeAnyFile) {
        "devem crescer"},
       {"only a heading", "tempo pressao\r\n",
        "o registro de pressão não tem nenhuma amostra (tempo e pressão)"},
+      {"a pressure that leaves the doubles once in bar", "1e-4 1e308\r\n1e-2 -1e300\r\n",
+       "linha 1: o valor de pressão '1e308' MPa, convertido para bar, não é um número finito "
+       "(fora da faixa)",
+       "pressao_unidade = MPa\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -101,7 +106,7 @@ TEST(PressureRun, RecordsRefusedWhenReadEndTheRunBeforeAnyFile) {
     MotorCase c;
     c.install(dir);
     if (!row.record.empty()) dir.write("entrada/pressao.txt", row.record);
-    dir.write(kOptions, "pressao_arquivo = pressao.txt\n");
+    dir.write(kOptions, "pressao_arquivo = pressao.txt\n" + row.options);
     const RunResult r = dir.run();
     EXPECT_EQ(r.exit_code, 1) << describe(r);
     EXPECT_EQ(r.err, error_prefix("./entrada/pressao.txt") + row.message + "\n");

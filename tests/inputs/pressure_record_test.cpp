@@ -46,6 +46,25 @@ TEST(PressureRecord, ConvertsToAbsoluteBarAsItReads) {
   EXPECT_DOUBLE_EQ(m.p_bar[1], 0.93);
 }
 
+// Numbers beyond the doubles: a tiny one reads as 0 or the nearest subnormal,
+// as in the other input files; a pressure that is finite in the file but not
+// once converted to bar is refused on its line.
+TEST(PressureRecord, NumbersAtTheEdgesOfTheDoubles) {
+  const MeasuredPressure m = read("1e-400 2e-400\n1e-320 1e-310\n0.5 1.7976931348623157e308\n");
+  EXPECT_EQ(m.t, (std::vector<double>{0, 1e-320, 0.5}));
+  EXPECT_EQ(m.p_bar, (std::vector<double>{0, 1e-310, 1.7976931348623157e308}));
+
+  Options o;
+  o.pressao_unidade = "MPa";
+  const RunError e = error_of([&] { read("0 1\n0.1 1e308\n", o); });
+  EXPECT_EQ(e.file, "./entrada/p.csv");
+  EXPECT_EQ(std::string(e.what()),
+            "linha 2: o valor de pressão '1e308' MPa, convertido para bar, não é um número finito "
+            "(fora da faixa)");
+  o.pressao_referencia = "manometrica";
+  EXPECT_DOUBLE_EQ(read("0 1e307\n", o).p_bar.at(0), 1e308);
+}
+
 TEST(PressureRecord, RefusedLinesNameTheLine) {
   struct Row {
     std::string text;
@@ -89,6 +108,25 @@ TEST(PressureRecord, RefusedLinesNameTheLine) {
        "linha 2: o arquivo separa os campos com espaços, tabulações ou vírgulas, mas esta linha "
        "usa ; (cada linha: tempo em s e pressão, separados por espaços, tabulações ou vírgula com "
        "ponto decimal, ou por ; com vírgula decimal)"},
+      {"0;1\n0,5 2\n",
+       "linha 2: com ; os campos são separados só por ; (cada linha: tempo em s e pressão, "
+       "separados por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula "
+       "decimal)"},
+      {"0;1\n1 , 2\n",
+       "linha 2: o arquivo separa os campos com ; (vírgula decimal), mas esta linha não (cada "
+       "linha: tempo em s e pressão, separados por espaços, tabulações ou vírgula com ponto "
+       "decimal, ou por ; com vírgula decimal)"},
+      {"0 1\n0.1, \t\r\n",
+       "linha 2: falta um número depois do separador (cada linha: tempo em s e pressão, "
+       "separados por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula "
+       "decimal)"},
+      {"0 1\n0.1 1e\n",
+       "linha 2: o valor de pressão '1e' não é um número (cada linha: tempo em s e pressão, "
+       "separados por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula "
+       "decimal)"},
+      {"\ntempo pressao\n0 1\n",
+       "linha 2: o tempo 'tempo' não é um número (cada linha: tempo em s e pressão, separados "
+       "por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula decimal)"},
       {"0,,1.5\n",
        "linha 1: campo vazio entre dois separadores (cada linha: tempo em s e "
        "pressão, separados por espaços, tabulações ou vírgula com ponto decimal, ou "

@@ -3,20 +3,25 @@
 # with the charts on, so that the output thread formats report B and the run
 # log while the pressure search is still filling the arrays they read.
 #
-#   tests/tsan/long_record.sh --bin PROGRAM --ref REFERENCE_PROGRAM --gen GEN_RECORD
+#   tests/tsan/long_record.sh --bin PROGRAM --ref REFERENCE_PROGRAM --gen GEN_RECORD [--entrada DIR]
+#
+# With --entrada, the files of DIR (an options file and the records it names)
+# go into entrada/ as well.
 #
 # PROGRAM (the ThreadSanitizer build) must end with status 0 and nothing on
 # standard error, and write the same files, byte for byte, as REFERENCE_PROGRAM
 # (the plain build) in the same case. GEN_RECORD is bench/gen_record.cpp's
 # program. The charts are rendered by a stub plotter.
 set -euo pipefail
-bin= ref= gen=
+bin= ref= gen= entrada=
 while [ $# -gt 0 ]; do
   case "$1" in
     --bin) bin=$(realpath "$2"); shift 2 ;;
     --ref) ref=$(realpath "$2"); shift 2 ;;
     --gen) gen=$(realpath "$2"); shift 2 ;;
-    *) echo "uso: $0 --bin PROGRAMA --ref PROGRAMA_REFERENCIA --gen GERADOR" >&2; exit 2 ;;
+    --entrada) entrada=$(realpath "$2"); shift 2 ;;
+    *) echo "uso: $0 --bin PROGRAMA --ref PROGRAMA_REFERENCIA --gen GERADOR [--entrada PASTA]" >&2
+      exit 2 ;;
   esac
 done
 [ -n "$bin" ] && [ -n "$ref" ] && [ -n "$gen" ] || { echo "faltam argumentos" >&2; exit 2; }
@@ -28,6 +33,7 @@ prepara() {
   local dir=$1
   mkdir -p "$dir/entrada" "$dir/resultados" "$dir/gnu" "$dir/gnuplot"
   cp "$tmp/registro.txt" "$dir/entrada/longo_registro.txt"
+  if [ -n "$entrada" ]; then cp "$entrada"/* "$dir/entrada/"; fi
   printf '%s\r\n' "'longo_caso.txt'   ! arquivo do caso" "1   ! definicao automatica" \
     "0.001   ! tolIt" "0.05   ! tqmin" "0.5   ! Fcormin" \
     >"$dir/entrada/propulsigraf_3p0_dados_geral.txt"
