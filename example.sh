@@ -8,9 +8,16 @@ raiz=$(pwd)
 
 # Só o programa: sem os testes e os benchmarks, basta um compilador C++20, o
 # CMake e (para os gráficos) o gnuplot; GoogleTest e Google Benchmark não são
-# necessários. O test.sh religa as duas opções na mesma pasta build/.
+# necessários.
 echo "== Compilando o programa (build/, Release)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPROPULSIGRAF_TESTS=OFF -DPROPULSIGRAF_BENCH=OFF
+# Uma pasta build/ nova é configurada sem testes nem benchmarks (bastam o
+# compilador e o CMake); uma que já existe (a do test.sh, por exemplo) guarda
+# as opções que tem, para que os testes dela não fiquem para trás.
+if [ -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+else
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPROPULSIGRAF_TESTS=OFF -DPROPULSIGRAF_BENCH=OFF
+fi
 cmake --build build -j --target propulsigraf_3p0
 
 if ! command -v gnuplot >/dev/null 2>&1; then

@@ -314,6 +314,7 @@ class Parser {
     std::string t = text;
     std::size_t i = 0, n = t.size();
     if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    bool negative_exponent = false;
     std::size_t digits = 0;
     while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
     if (i < n && t[i] == '.') {
@@ -324,7 +325,7 @@ class Parser {
     if (i < n && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
       t[i] = 'e';
       ++i;
-      if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+      if (i < n && (t[i] == '+' || t[i] == '-')) negative_exponent = t[i++] == '-';
       std::size_t exp_digits = 0;
       while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++exp_digits;
       if (exp_digits == 0) return false;
@@ -333,6 +334,11 @@ class Parser {
     const char* b = t.data();
     if (*b == '+') ++b;
     auto res = std::from_chars(b, t.data() + n, out);
+    // A number too small for a double reads as 0, as in the other input files.
+    if (res.ec == std::errc::result_out_of_range && negative_exponent) {
+      out = t[0] == '-' ? -0.0 : 0.0;
+      return true;
+    }
     return res.ec == std::errc() && res.ptr == t.data() + n && std::isfinite(out);
   }
 

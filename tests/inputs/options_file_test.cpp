@@ -81,6 +81,13 @@ TEST(OptionsFile, EveryKindOfValueIsReadWithItsOwnSyntax) {
   EXPECT_EQ(o.pressao_atraso_s, -0.25);
 }
 
+TEST(OptionsFile, ARealTooSmallForADoubleReadsAsZero) {
+  EXPECT_EQ(read("pressao_atraso_s = 1D-400\n").pressao_atraso_s, 0.0);
+  EXPECT_NE(std::string(error_of([] { read("pressao_atraso_s = 1D400\n"); }).what())
+                .find("deve ser um número real"),
+            std::string::npos);
+}
+
 TEST(OptionsFile, AnEndOfLineCommentOnlyStartsOutsideApostrophes) {
   const Options o = read("pressao_arquivo = 'p!1.csv' ! o arquivo\n");
   EXPECT_EQ(o.pressao_arquivo, "p!1.csv");
