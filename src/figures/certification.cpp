@@ -29,34 +29,6 @@ std::int32_t last_positive_point(const RunState& s) {
   return 0;
 }
 
-ImpulseClass impulse_class(double It) {
-  ImpulseClass c;
-  if (!(It > 0) || !std::isfinite(It)) return c;
-  static const char* const kSmall[3] = {"1/8A", "1/4A", "1/2A"};
-  double lower = 0, upper = 0.3125;
-  for (int i = 0;; ++i) {
-    if (It <= upper) {
-      if (i < 3) {
-        c.letter = kSmall[i];
-      } else {
-        // A, B, ..., Z, then AA, AB, ... as the classes keep doubling.
-        int n = i - 3;
-        std::string name;
-        do {
-          name.insert(name.begin(), static_cast<char>('A' + n % 26));
-          n = n / 26 - 1;
-        } while (n >= 0);
-        c.letter = name;
-      }
-      c.lower = lower;
-      c.upper = upper;
-      return c;
-    }
-    lower = upper;
-    upper = upper * 2;
-  }
-}
-
 std::string mean_thrust_text(double Fmed5) {
   const int decimals = Fmed5 < 2 ? 1 : 0;
   const double rounded = round_half_up(Fmed5, decimals);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "figures/motor_class.hpp"
 #include "run/run_state.hpp"
 
 /// The figures certification officers and motor databases use, over the
@@ -30,16 +31,6 @@ struct CertificationFigures {
 ///   F = 0 4 100 60 2 0  (processed curve: all six)  -> level 5 N,
 ///   rise 1/96 ms after the 4 N sample, fall 55/58 ms after the 60 N sample.
 CertificationFigures certification_figures(const RunState& s);
-
-/// The class of a total impulse: 1/8A for 0 < It <= 0.3125 N s, then 1/4A,
-/// 1/2A, A (up to 2.5), B, ... each twice as wide, past N as O, P, ..., past Z
-/// as AA, AB, ...; each upper bound belongs to its class. Empty letter for an
-/// impulse that is not above 0 or not finite.
-struct ImpulseClass {
-  std::string letter;
-  double lower = 0, upper = 0;  // N s
-};
-ImpulseClass impulse_class(double It);
 
 /// The mean thrust of the designation: rounded half up to a whole number, or
 /// to one decimal when below 2 N: 77.5 -> "78", 1.25 -> "1.3", 1.96 -> "2.0".

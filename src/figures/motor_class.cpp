@@ -5,17 +5,38 @@
 
 #include "run/paths.hpp"
 
-std::string motor_class(double It) {
-  static const char* const kLabels[17] = {"1/8A", "1/4A", "1/2A", "A", "B", "C", "D", "E", "F",
-                                          "G",    "H",    "I",    "J", "K", "L", "M", "N"};
+ImpulseClass impulse_class(double It) {
+  ImpulseClass c;
+  if (!(It > 0) || !std::isfinite(It)) return c;
+  static const char* const kSmall[3] = {"1/8A", "1/4A", "1/2A"};
   double lower = 0, upper = 0.3125;
-  std::string classe;
-  for (const char* label : kLabels) {
-    if (It > lower && It <= upper) classe = label;
+  for (int i = 0;; ++i) {
+    if (It <= upper) {
+      if (i < 3) {
+        c.letter = kSmall[i];
+      } else {
+        // A, B, ..., Z, then AA, AB, ... as the classes keep doubling.
+        int n = i - 3;
+        std::string name;
+        do {
+          name.insert(name.begin(), static_cast<char>('A' + n % 26));
+          n = n / 26 - 1;
+        } while (n >= 0);
+        c.letter = name;
+      }
+      c.lower = lower;
+      c.upper = upper;
+      return c;
+    }
     lower = upper;
     upper = upper * 2;
   }
-  return classe;
+}
+
+std::string motor_class(double It) {
+  // The program's own classes stop at N: above 20480 N s there is none.
+  const ImpulseClass c = impulse_class(It);
+  return c.upper <= 20480 ? c.letter : std::string();
 }
 
 std::string motor_designation(const std::string& classe, double Fmed) {

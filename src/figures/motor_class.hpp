@@ -1,6 +1,16 @@
 #pragma once
 #include <string>
 
+/// The class of a total impulse: 1/8A for 0 < It <= 0.3125 N s, then 1/4A,
+/// 1/2A, A (up to 2.5), B, ... each twice as wide, past N as O, P, ..., past Z
+/// as AA, AB, ...; each upper bound belongs to its class. Empty letter for an
+/// impulse that is not above 0 or not finite.
+struct ImpulseClass {
+  std::string letter;
+  double lower = 0, upper = 0;  // N s
+};
+ImpulseClass impulse_class(double It);
+
 /// The class of a motor by its total impulse: "1/8A" for 0 < It <= 0.3125 N s,
 /// each further class twice as wide, up to "N" for 10240 < It <= 20480 N s;
 /// empty when no band holds It (It <= 0, above 20480, or NaN).

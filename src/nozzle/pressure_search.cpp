@@ -131,8 +131,9 @@ bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std
   // or a step below the ambient pressure): bisect on the same model.
   // The bracket starts 100 Pa above the ambient pressure (where the search of
   // the first point starts too) and doubles its distance from pa until the
-  // thrust there reaches Fj: 64 doublings pass any finite thrust. The 200
-  // halvings then bound the work; the tolerance ends it far sooner.
+  // thrust there reaches Fj: 64 doublings reach about 2e21 Pa above pa, far
+  // beyond any thrust a test stand records. The 200 halvings then bound the
+  // work; the tolerance ends it far sooner.
   std::int32_t step = 1000;
   double lo = m.pa, hi = m.pa + 100;
   bool bracketed = false;
