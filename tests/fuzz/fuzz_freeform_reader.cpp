@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_support.hpp"
 #include "run/run_error.hpp"
 #include "textio/format.hpp"
 #include "textio/free_form_reader.hpp"
@@ -26,17 +27,10 @@
 
 namespace {
 
+using fuzz::broken;
+using fuzz::require;
+
 constexpr const char* kPath = "./entrada/fuzz.txt";
-
-[[noreturn]] void broken(const char* what, std::string_view detail) {
-  std::fprintf(stderr, "\nINVARIANT BROKEN: %s\n  [%.*s]\n", what, static_cast<int>(detail.size()),
-               detail.data());
-  std::abort();
-}
-
-void require(bool ok, const char* what, std::string_view detail = {}) {
-  if (!ok) broken(what, detail);
-}
 
 std::string describe(double v) {
   char buf[64];

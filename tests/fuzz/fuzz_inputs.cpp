@@ -25,6 +25,7 @@
 
 #include "curve/impulse.hpp"
 #include "curve/thrust_curve.hpp"
+#include "fuzz_support.hpp"
 #include "inputs/input_files.hpp"
 #include "inputs/load_cell_record.hpp"
 #include "output/output_worker.hpp"
@@ -36,6 +37,9 @@
 
 namespace {
 
+using fuzz::broken;
+using fuzz::require;
+
 constexpr std::string_view kSeparator = "\n@@@\n";
 constexpr const char* kFixedRecordName = "fuzz_registro.txt";
 constexpr const char* kLogPath = "./resultados/fuzz_saida_H.txt";
@@ -44,15 +48,6 @@ constexpr std::int32_t kMaxCurvePoints = 300;
 
 std::filesystem::path g_scratch;  // the scratch directory
 std::filesystem::path g_home;     // the directory the fuzzer started in
-
-[[noreturn]] void broken(const char* what) {
-  std::fprintf(stderr, "\nINVARIANT BROKEN: %s\n", what);
-  std::abort();
-}
-
-void require(bool ok, const char* what) {
-  if (!ok) broken(what);
-}
 
 void remove_scratch() {
   std::error_code ec;

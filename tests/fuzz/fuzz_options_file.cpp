@@ -25,23 +25,18 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_support.hpp"
 #include "inputs/options_file.hpp"
 #include "run/run_error.hpp"
 #include "textio/line_source.hpp"
 
 namespace {
 
+using fuzz::broken;
+using fuzz::require;
+using fuzz::valid_utf8;
+
 constexpr const char* kPath = "./entrada/propulsigraf_3p0_opcoes.txt";
-
-[[noreturn]] void broken(const char* what, std::string_view detail) {
-  std::fprintf(stderr, "\nINVARIANT BROKEN: %s\n  [%.*s]\n", what, static_cast<int>(detail.size()),
-               detail.data());
-  std::abort();
-}
-
-void require(bool ok, const char* what, std::string_view detail = {}) {
-  if (!ok) broken(what, detail);
-}
 
 CaseData a_case() {
   CaseData c;
@@ -62,22 +57,6 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     text.remove_prefix(nl + 1);
   }
   return lines;
-}
-
-bool valid_utf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80         ? 1
-                      : (c >> 5) == 6  ? 2
-                      : (c >> 4) == 14 ? 3
-                      : (c >> 3) == 30 ? 4
-                                       : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (std::size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += len;
-  }
-  return true;
 }
 
 // "linha N: " at the start of `text` with 1 <= N <= lines; the rest after it.

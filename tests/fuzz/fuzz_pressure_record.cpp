@@ -29,25 +29,20 @@
 #include <vector>
 
 #include "figures/pressure_comparison.hpp"
+#include "fuzz_support.hpp"
 #include "inputs/pressure_record.hpp"
 #include "run/run_error.hpp"
 #include "textio/line_source.hpp"
 
 namespace {
 
+using fuzz::broken;
+using fuzz::require;
+using fuzz::valid_utf8;
+
 constexpr const char* kPath = "./entrada/pressao.txt";
 constexpr double kPa = 93500;  // the case's ambient pressure, for gauge readings
 constexpr std::string_view kNoSample = "o registro de pressão não tem nenhuma amostra";
-
-[[noreturn]] void broken(const char* what, std::string_view detail) {
-  std::fprintf(stderr, "\nINVARIANT BROKEN: %s\n  [%.*s]\n", what, static_cast<int>(detail.size()),
-               detail.data());
-  std::abort();
-}
-
-void require(bool ok, const char* what, std::string_view detail = {}) {
-  if (!ok) broken(what, detail);
-}
 
 // The number of lines of `text` as LineSource counts them: LF ends, and a
 // last line without LF counts too.
@@ -55,22 +50,6 @@ std::size_t line_count(std::string_view text) {
   std::size_t n = 0;
   for (char c : text) n += c == '\n';
   return n + (!text.empty() && text.back() != '\n');
-}
-
-bool valid_utf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80         ? 1
-                      : (c >> 5) == 6  ? 2
-                      : (c >> 4) == 14 ? 3
-                      : (c >> 3) == 30 ? 4
-                                       : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (std::size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += len;
-  }
-  return true;
 }
 
 // The number N of "linha N" at `at` in `text`, or 0 when there is none there.
