@@ -10,22 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "curve/stage_fixture.hpp"
+
 namespace {
 
 // A record of samples 1 ms apart (first sample at t = 0) whose processed curve
 // is points first..last (1-based); Fmax is the curve's peak, It and Is given.
 RunState record(const std::vector<double>& F, std::int32_t first, std::int32_t last,
                 double It = 1) {
-  RunState s;
-  s.in.w = 1000;
-  s.dt = 0.001;
-  s.nc = static_cast<std::int32_t>(F.size());
-  s.T.assign(F.size() + 1, 0);
-  s.F.assign(F.size() + 1, 0);
-  for (std::int32_t k = 1; k <= s.nc; ++k) {
-    s.T[k] = (k - 1) * s.dt;
-    s.F[k] = F[k - 1];
-  }
+  RunState s = stage::record(static_cast<std::int32_t>(F.size()), 1000,
+                             [&F](std::int32_t k) { return F[k - 1]; });
   s.first = first;
   s.last = last;
   for (std::int32_t k = first; k <= last; ++k) s.Fmax = std::max(s.Fmax, s.F[k]);

@@ -8,22 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "curve/stage_fixture.hpp"
+
 namespace {
 
 RunState curve(const std::vector<double>& F, std::int32_t w = 1000) {
-  RunState s;
-  s.in.w = w;
-  s.dt = 1.0 / w;
-  s.nc = static_cast<std::int32_t>(F.size());
-  s.T.assign(F.size() + 1, 0);
-  s.F.assign(F.size() + 1, 0);
-  for (std::int32_t k = 1; k <= s.nc; ++k) {
-    s.T[k] = (k - 1) * s.dt;
-    s.F[k] = F[k - 1];
-  }
-  s.first = 1;
-  s.last = s.nc;
-  return s;
+  return stage::record(static_cast<std::int32_t>(F.size()), w,
+                       [&F](std::int32_t k) { return F[k - 1]; });
 }
 
 std::vector<MotorPoint> pts(const std::vector<std::pair<double, double>>& tf) {
