@@ -28,6 +28,14 @@ if ! command -v gnuplot >/dev/null 2>&1; then
     echo "AVISO: gnuplot não encontrado (instale gnuplot-nox); os gráficos não serão gerados." >&2
   fi
 fi
+# O GoogleTest e o Google Benchmark (micro-benchmarks e o gerador de registros
+# longos dos testes) como pacotes do Debian, quando faltam.
+for pacote in libgtest-dev libbenchmark-dev; do
+  if command -v dpkg >/dev/null 2>&1 && ! dpkg -s "$pacote" >/dev/null 2>&1 && pode_instalar; then
+    passo "Instalando $pacote"
+    instalar "$pacote"
+  fi
+done
 if ! command -v clang++ >/dev/null 2>&1 && pode_instalar; then
   passo "Instalando o clang (para o fuzzing)"
   instalar clang || echo "AVISO: não foi possível instalar o clang; fuzzing será pulado." >&2
