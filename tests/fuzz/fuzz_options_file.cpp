@@ -35,6 +35,7 @@ namespace {
 using fuzz::broken;
 using fuzz::require;
 using fuzz::valid_utf8;
+using fuzz::with_crlf;
 
 constexpr const char* kPath = "./entrada/propulsigraf_3p0_opcoes.txt";
 
@@ -257,15 +258,6 @@ bool same(const Options& a, const Options& b) {
          a.eng_pontos_max == b.eng_pontos_max && a.pressao_arquivo == b.pressao_arquivo &&
          a.pressao_unidade == b.pressao_unidade && a.pressao_referencia == b.pressao_referencia &&
          same_real(a.pressao_atraso_s, b.pressao_atraso_s);
-}
-
-std::string with_crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
 }
 
 void check_warnings(const std::string& warnings, std::size_t lines) {

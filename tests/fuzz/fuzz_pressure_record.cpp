@@ -39,6 +39,7 @@ namespace {
 using fuzz::broken;
 using fuzz::require;
 using fuzz::valid_utf8;
+using fuzz::with_crlf;
 
 constexpr const char* kPath = "./entrada/pressao.txt";
 constexpr double kPa = 93500;  // the case's ambient pressure, for gauge readings
@@ -143,15 +144,6 @@ std::string written_back(const MeasuredPressure& m, Form form, bool heading, con
   for (std::size_t i = 0; i < m.t.size(); ++i)
     t.append(number(m.t[i], form)).append(sep).append(number(m.p_bar[i], form)).append(end);
   return t;
-}
-
-std::string with_crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
 }
 
 }  // namespace

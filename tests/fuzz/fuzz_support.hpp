@@ -3,6 +3,7 @@
 // its name and the text it was seen on, and messages must be valid UTF-8.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace fuzz {
@@ -32,6 +33,16 @@ inline bool valid_utf8(std::string_view s) {
     i += len;
   }
   return true;
+}
+
+/// `text` with every LF made CR LF.
+inline std::string with_crlf(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
 }
 
 }  // namespace fuzz
