@@ -307,20 +307,6 @@ void write_numbers(const Numbers& nums, std::string_view sample_text, std::uint8
 
 // -------------------------------------------------------------- line reading
 
-// The lines as a plain split at LF would give them.
-std::vector<std::string_view> reference_lines(std::string_view s) {
-  std::vector<std::string_view> lines;
-  while (!s.empty()) {
-    std::size_t nl = s.find('\n');
-    std::string_view line = s.substr(0, nl);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (nl == std::string_view::npos) break;
-    s.remove_prefix(nl + 1);
-  }
-  return lines;
-}
-
 void check_lines(const std::string& contents, const std::vector<std::string_view>& expected) {
   LineSource source(kPath, contents);
   require(!source.missing() && source.path() == kPath, "LineSource from memory");
@@ -437,7 +423,7 @@ void read_sequence(const std::string& contents, Choose choose, Numbers& nums,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string contents(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string_view> lines = reference_lines(contents);
+  const std::vector<std::string_view> lines = fuzz::lines_of(contents);
   check_lines(contents, lines);
 
   Numbers nums;

@@ -33,6 +33,7 @@
 namespace {
 
 using fuzz::broken;
+using fuzz::lines_of;
 using fuzz::require;
 using fuzz::valid_utf8;
 using fuzz::with_crlf;
@@ -43,21 +44,6 @@ CaseData a_case() {
   CaseData c;
   c.M = 0.3;
   return c;
-}
-
-// The lines of `text` as LineSource splits them: LF ends, and one CR at the
-// end of a line is dropped, that of a last line without LF too.
-std::vector<std::string_view> lines_of(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    std::size_t nl = text.find('\n');
-    std::string_view line = text.substr(0, nl);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (nl == std::string_view::npos) break;
-    text.remove_prefix(nl + 1);
-  }
-  return lines;
 }
 
 // "linha N: " at the start of `text` with 1 <= N <= lines; the rest after it.

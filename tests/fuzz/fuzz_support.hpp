@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzz {
 
@@ -33,6 +34,21 @@ inline bool valid_utf8(std::string_view s) {
     i += len;
   }
   return true;
+}
+
+/// The lines of `text` as LineSource splits them: LF ends a line, one CR
+/// before it (or at the end of a last line without LF) is dropped.
+inline std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    std::size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (nl == std::string_view::npos) break;
+    text.remove_prefix(nl + 1);
+  }
+  return lines;
 }
 
 /// `text` with every LF made CR LF.
