@@ -9,13 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "inputs/option_rules.hpp"
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
 
 namespace {
-
-enum class Kind { Switch, Integer, Real, Text };
 
 /// One "chave = valor" line as written: the value's characters (apostrophes
 /// undone) and whether it was between apostrophes.
@@ -24,137 +23,8 @@ struct Entry {
   bool quoted = false;
 };
 
-/// A value converted to its key's kind.
-struct Value {
-  std::string text;
-  double real = 0;
-  std::int64_t integer = 0;
-};
-
-/// A value out of range: the message says what the key accepts.
-struct OutOfRange {
-  std::string why;
-};
-
-using Apply = void (*)(Options&, const Value&);
-
-struct KeyRule {
-  const char* key;
-  Kind kind;
-  Apply apply;  // throws OutOfRange
-};
-
-bool one_of(const std::string& v, std::initializer_list<const char*> allowed, std::string& list) {
-  list.clear();
-  bool found = false;
-  for (const char* a : allowed) {
-    if (!list.empty()) list += ", ";
-    list += a;
-    found = found || v == a;
-  }
-  return found;
-}
-
-std::string enumerated(const std::string& v, std::initializer_list<const char*> allowed) {
-  std::string list;
-  if (!one_of(v, allowed, list)) throw OutOfRange{"deve ser um destes: " + list};
-  return v;
-}
-
-double positive(double v) {
-  if (!(v > 0)) throw OutOfRange{"deve ser maior que 0"};
-  return v;
-}
-
-bool motor_name_char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '.' || c == '/' || c == '-';
-}
-
-// Ejection delays: "P" (a plugged motor) or whole seconds joined by '-', e.g. "6-10-14".
-bool valid_delays(std::string_view v) {
-  if (v == "P") return true;
-  bool digit_before = false;
-  for (char c : v) {
-    if (c >= '0' && c <= '9') {
-      digit_before = true;
-    } else if (c == '-' && digit_before) {
-      digit_before = false;
-    } else {
-      return false;
-    }
-  }
-  return digit_before;
-}
-
-// The keys of the options file: name, kind, and what a value sets (with its
-// range). Defaults are those of Options.
-const KeyRule kRules[] = {
-    // Certification figures and motor files.
-    {"certificacao", Kind::Switch, [](Options& o, const Value& v) { o.certificacao = v.integer; }},
-    {"eng", Kind::Switch, [](Options& o, const Value& v) { o.eng = v.integer; }},
-    {"rse", Kind::Switch, [](Options& o, const Value& v) { o.rse = v.integer; }},
-    {"csv", Kind::Switch, [](Options& o, const Value& v) { o.csv = v.integer; }},
-    {"motor_nome", Kind::Text,
-     [](Options& o, const Value& v) {
-       if (v.text.empty()) throw OutOfRange{"não pode ser vazio"};
-       for (char c : v.text)
-         if (!motor_name_char(c))
-           throw OutOfRange{"só pode ter letras sem acento, algarismos e _ . / -"};
-       o.motor_nome = v.text;
-     }},
-    {"motor_fabricante", Kind::Text,
-     [](Options& o, const Value& v) {
-       if (v.text.empty()) throw OutOfRange{"não pode ser vazio"};
-       for (char c : v.text) {
-         const auto u = static_cast<unsigned char>(c);
-         if (u <= ' ' || u >= 0x7F)
-           throw OutOfRange{"deve ser uma só palavra de caracteres ASCII, sem espaços"};
-       }
-       o.motor_fabricante = v.text;
-     }},
-    {"motor_diametro_mm", Kind::Real,
-     [](Options& o, const Value& v) { o.motor_diametro_mm = positive(v.real); }},
-    {"motor_comprimento_mm", Kind::Real,
-     [](Options& o, const Value& v) { o.motor_comprimento_mm = positive(v.real); }},
-    {"motor_massa_total_kg", Kind::Real,
-     [](Options& o, const Value& v) { o.motor_massa_total_kg = positive(v.real); }},
-    {"motor_atrasos", Kind::Text,
-     [](Options& o, const Value& v) {
-       if (!valid_delays(v.text))
-         throw OutOfRange{"deve ser P ou segundos inteiros separados por -, por exemplo 6-10-14"};
-       o.motor_atrasos = v.text;
-     }},
-    {"motor_tipo", Kind::Text,
-     [](Options& o, const Value& v) {
-       o.motor_tipo = enumerated(v.text, {"single-use", "reloadable", "hybrid"});
-     }},
-    {"eng_pontos_max", Kind::Integer,
-     [](Options& o, const Value& v) {
-       if (v.integer != 0 && (v.integer < 10 || v.integer > 100000000))
-         throw OutOfRange{"deve ser 0 (todos os pontos) ou de 10 a 100000000"};
-       o.eng_pontos_max = static_cast<std::int32_t>(v.integer);
-     }},
-    // Measured chamber pressure.
-    {"pressao_arquivo", Kind::Text,
-     [](Options& o, const Value& v) {
-       if (v.text.empty()) throw OutOfRange{"não pode ser vazio"};
-       o.pressao_arquivo = v.text;
-     }},
-    {"pressao_unidade", Kind::Text,
-     [](Options& o, const Value& v) {
-       o.pressao_unidade = enumerated(v.text, {"bar", "psi", "kPa", "MPa", "Pa"});
-     }},
-    {"pressao_referencia", Kind::Text,
-     [](Options& o, const Value& v) {
-       o.pressao_referencia = enumerated(v.text, {"absoluta", "manometrica"});
-     }},
-    {"pressao_atraso_s", Kind::Real,
-     [](Options& o, const Value& v) { o.pressao_atraso_s = v.real; }},
-    // Summary chart.
-    {"grafico_resumo", Kind::Switch,
-     [](Options& o, const Value& v) { o.grafico_resumo = v.integer; }},
-};
+// The one table of keys: every feature's group, in the order the README lists them.
+const OptionGroup* const kGroups[] = {&kMotorOptions, &kPressureOptions, &kSummaryOptions};
 
 constexpr std::size_t kMaxText = 90;
 
@@ -256,14 +126,15 @@ class Parser {
   const KeyRule& rule_of(const std::string& key) const {
     const KeyRule* nearest = nullptr;
     std::size_t best = 3;  // suggest only keys at most two edits away
-    for (const KeyRule& r : kRules) {
-      if (key == r.key) return r;
-      const std::size_t d = distance(key, r.key);
-      if (d < best) {
-        best = d;
-        nearest = &r;
+    for (const OptionGroup* g : kGroups)
+      for (const KeyRule& r : g->rules) {
+        if (key == r.key) return r;
+        const std::size_t d = distance(key, r.key);
+        if (d < best) {
+          best = d;
+          nearest = &r;
+        }
       }
-    }
     fail("chave desconhecida " + shown(key) +
          (nearest ? " (seria " + shown(nearest->key) + "?)" : std::string()));
   }
@@ -346,16 +217,12 @@ class Parser {
   LineSource& source_;
 };
 
-void warn(const std::string& path, const std::string& what) {
-  write_console(stderr, "AVISO: arquivo " + cp1252_to_utf8(path) + ": " + what + "\n");
-}
-
 }  // namespace
 
 Options read_options_file(LineSource& source, const CaseData& c) {
   Options o;
   Parser parser(source);
-  std::map<std::string, long> lines;  // key -> line it was set on
+  KeyLines lines;
   std::string_view line;
   Entry e;
   while (source.next(line)) {
@@ -375,31 +242,32 @@ Options read_options_file(LineSource& source, const CaseData& c) {
   o.present = !source.missing();
   if (!o.present) return o;
 
-  const std::string& path = source.path();
-  if (o.motor_massa_total_kg && *o.motor_massa_total_kg < c.M)
-    throw RunError(path, "linha " + std::to_string(lines.at("motor_massa_total_kg")) +
-                             ": motor_massa_total_kg é a massa do motor carregado e não pode ser "
-                             "menor que a massa de propelente M (item 5 do caso)");
-  if (o.eng || o.rse) {
-    const char* on = o.eng ? "eng" : "rse";
-    for (auto [key, given] :
-         {std::pair{"motor_diametro_mm", o.motor_diametro_mm.has_value()},
-          std::pair{"motor_comprimento_mm", o.motor_comprimento_mm.has_value()},
-          std::pair{"motor_massa_total_kg", o.motor_massa_total_kg.has_value()}})
-      if (!given)
-        throw RunError(path, "linha " + std::to_string(lines.at(on)) + ": " + on +
-                                 " = 1 pede também a chave " + key);
-  }
-
-  // Keys that no switched-on output reads are not an error, but not silent either.
-  const bool motor_files = o.eng || o.rse;
-  for (const auto& [key, number] : lines) {
-    const bool motor_key = key.rfind("motor_", 0) == 0 || key == "eng_pontos_max";
-    const bool pressure_key = key.rfind("pressao_", 0) == 0 && key != "pressao_arquivo";
-    if ((motor_key && !motor_files) || (pressure_key && !o.pressao_arquivo))
-      warn(path,
-           "linha " + std::to_string(number) + ": a chave " + key + " não tem efeito sem " +
-               (pressure_key ? std::string("pressao_arquivo") : std::string("eng = 1 ou rse = 1")));
-  }
+  for (const OptionGroup* g : kGroups)
+    if (g->check) g->check(o, c, lines, source.path());
   return o;
+}
+
+std::string enumerated(const std::string& v, std::initializer_list<const char*> allowed) {
+  std::string list;
+  bool found = false;
+  for (const char* a : allowed) {
+    if (!list.empty()) list += ", ";
+    list += a;
+    found = found || v == a;
+  }
+  if (!found) throw OutOfRange{"deve ser um destes: " + list};
+  return v;
+}
+
+double positive(double v) {
+  if (!(v > 0)) throw OutOfRange{"deve ser maior que 0"};
+  return v;
+}
+
+std::string line_of(const KeyLines& lines, const std::string& key) {
+  return "linha " + std::to_string(lines.at(key)) + ": ";
+}
+
+void warn_option(const std::string& path, const std::string& what) {
+  write_console(stderr, "AVISO: arquivo " + cp1252_to_utf8(path) + ": " + what + "\n");
 }

@@ -7,7 +7,7 @@
 /// read once before anything is written. Without the file every member keeps
 /// its default, and the run writes exactly the files it writes without options.
 /// Each feature reads its own keys here; the table of keys, kinds, ranges and
-/// defaults is in inputs/options_file.cpp (and in the README).
+/// defaults is in the inputs/*_options.cpp groups (and in the README).
 struct Options {
   bool present = false;  // the file exists (even with only comments in it)
 
