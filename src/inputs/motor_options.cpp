@@ -85,8 +85,7 @@ void check(const Options& o, const CaseData& c, const KeyLines& lines, const std
          {std::pair{"motor_diametro_mm", o.motor_diametro_mm.has_value()},
           std::pair{"motor_comprimento_mm", o.motor_comprimento_mm.has_value()},
           std::pair{"motor_massa_total_kg", o.motor_massa_total_kg.has_value()}})
-      if (!given)
-        throw RunError(path, line_of(lines, on) + on + " = 1 pede também a chave " + key);
+      if (!given) throw RunError(path, line_of(lines, on) + on + " = 1 pede também a chave " + key);
     return;
   }
   // Keys that no switched-on output reads are not an error, but not silent either.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "run/imported_record.hpp"
 #include "run/measured_pressure.hpp"
 #include "run/options.hpp"
 
@@ -42,6 +43,7 @@ struct RunState {
   CaseData in;
   Options options;
   MeasuredPressure pressure;  // empty unless pressao_arquivo is given
+  ImportedRecord imported;    // empty unless a registro_* key is given
 
   // The record.
   std::int32_t nc = 0;
