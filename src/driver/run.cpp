@@ -29,6 +29,11 @@
 #include "run/run_state.hpp"
 #include "textio/line_source.hpp"
 
+// The propellant's burn rate.
+#include "figures/burn_rate.hpp"
+#include "reports/burn_rate_chart.hpp"
+#include "reports/burn_rate_files.hpp"
+
 namespace {
 
 // The certification report, .eng, .rse and CSV, in that order. They need a
@@ -143,13 +148,25 @@ void run_evaluation() {
 
   // The measured pressure: what needs the processed curve is checked here,
   // before any of its files is written.
+  std::optional<PressureComparison> pressure;
   if (s.pressure.present) {
-    const PressureComparison pressure = pressure_comparison(s);
-    write_pressure_csv(s, pressure);
-    write_pressure_report(s, pressure);
-    if (s.in.chart_switch == 1) make_pressure_chart(s, pressure, plotter);
+    pressure = pressure_comparison(s);
+    write_pressure_csv(s, *pressure);
+    write_pressure_report(s, *pressure);
+    if (s.in.chart_switch == 1) make_pressure_chart(s, *pressure, plotter);
   }
 
   // The summary chart comes last of them.
   if (o.grafico_resumo) make_summary_chart(s, cert ? *cert : certification_figures(s), plotter);
+
+  // The record import's files come here, before the burn rate's.
+
+  // The propellant's burn rate (grao_* keys): the CSV, the report, the chart.
+  if (o.burn_rate()) {
+    const BurnRate burn = burn_rate(s, pressure ? &*pressure : nullptr);
+    write_burn_rate_csv(s, burn);
+    write_burn_rate_report(s, burn);
+    warn_burn_rate(s, burn);
+    if (s.in.chart_switch == 1) make_burn_rate_chart(s, burn, plotter);
+  }
 }
