@@ -161,12 +161,13 @@ void run_evaluation() {
 
   // The record import's files come here, before the burn rate's.
 
-  // The propellant's burn rate (grao_* keys): the CSV, the report, the chart.
+  // The propellant's burn rate (grao_* keys): the CSV, the report, the chart,
+  // then the report's warnings on standard error.
   if (o.burn_rate()) {
     const BurnRate burn = burn_rate(s, pressure ? &*pressure : nullptr);
     write_burn_rate_csv(s, burn);
     write_burn_rate_report(s, burn);
-    warn_burn_rate(s, burn);
     if (s.in.chart_switch == 1) make_burn_rate_chart(s, burn, plotter);
+    warn_burn_rate(s, burn);
   }
 }
