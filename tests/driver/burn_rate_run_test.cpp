@@ -136,6 +136,24 @@ TEST(BurnRateRun, AfterEveryOtherOptionalOutputWithTheMeasuredFitBeside) {
   }
 }
 
+TEST(BurnRateRun, TheBandsKeysWithoutTheGrainOnlyWarn) {
+  MotorCase c;
+  WorkDir plain;
+  c.install(plain);
+  ASSERT_EQ(plain.run().exit_code, 0);
+  WorkDir dir;
+  c.install(dir);
+  dir.write(kOptions, "\r\nqueima_faixa_pressao = 0.5\r\n");
+  const RunResult r = dir.run();
+  EXPECT_EQ(r.exit_code, 0) << describe(r);
+  EXPECT_EQ(r.err,
+            "AVISO: arquivo ./entrada/propulsigraf_3p0_opcoes.txt: linha 2: a chave "
+            "queima_faixa_pressao não tem efeito sem as chaves da geometria do grão "
+            "(grao_segmentos, grao_diametro_externo_mm, grao_diametro_interno_mm, "
+            "grao_comprimento_mm, grao_faces_inibidas)\n");
+  EXPECT_EQ(dir.output_bytes(), plain.output_bytes());
+}
+
 TEST(BurnRateRun, RefusedKeysEndTheRunBeforeAnyFile) {
   struct Row {
     std::string options;

@@ -64,15 +64,24 @@ const std::string kAllOptions =
     "certificacao = 1\r\neng = 1\r\nrse = 1\r\ncsv = 1\r\n"
     "motor_diametro_mm = 29\r\nmotor_comprimento_mm = 124.5\r\nmotor_massa_total_kg = 0.05\r\n"
     "pressao_arquivo = pressao.txt\r\npressao_atraso_s = 0\r\n"
-    "grafico_resumo = 1\r\n";
-const std::vector<std::string> kOptionalFiles = {"resultados/c01_certificacao.txt",
-                                                 "resultados/c01.eng",
-                                                 "resultados/c01.rse",
-                                                 "resultados/c01_empuxo.csv",
-                                                 "resultados/c01_pressao.csv",
-                                                 "resultados/c01_pressao.txt",
-                                                 "gnu/propulsigraf_3p0_pressao.gnu",
-                                                 "gnu/propulsigraf_3p0_resumo.gnu"};
+    "grafico_resumo = 1\r\n"
+    // The burn rate: a tube 20 mm outside, 8 mm core, 40 mm long.
+    "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
+    "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n";
+const std::vector<std::string> kOptionalFiles = {
+    "resultados/c01_certificacao.txt",
+    "resultados/c01.eng",
+    "resultados/c01.rse",
+    "resultados/c01_empuxo.csv",
+    "resultados/c01_pressao.csv",
+    "resultados/c01_pressao.txt",
+    "gnu/propulsigraf_3p0_pressao.gnu",
+    "gnu/propulsigraf_3p0_resumo.gnu",
+    // The burn rate's files (the record import's come before them).
+    "resultados/c01_queima.csv",
+    "resultados/c01_queima.txt",
+    "gnu/propulsigraf_3p0_queima.gnu",
+};
 
 // A chamber pressure record on the load-cell record's clock (the synthetic
 // burn lasts from about 0.1 s to 0.52 s), in bar, absolute, 100 Hz.
