@@ -77,9 +77,16 @@ TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
   EXPECT_EQ(csv[1].rfind("0.101,0,", 0), 0u) << csv[1];
   EXPECT_EQ(csv.back().rfind("0.518,6,", 0), 0u) << csv.back();  // the web, 6 mm, at the end
 
-  // Every warning on standard error is in the report, and only those.
+  // Every figure a script reads is there by name.
   const std::string report = files.at("resultados/c01_queima.txt");
   EXPECT_EQ(figure(report, "alma"), 6);
+  for (const char* name :
+       {"a", "n", "u_a", "u_n", "r2", "p_min", "p_max", "pontos", "p_c", "r_c", "a_si", "alma",
+        "kn_inicial", "kn_max", "kn_final", "densidade", "massa_modelo", "r_nakka", "p_nakka"})
+    EXPECT_TRUE(std::isfinite(figure(report, name))) << name;
+  EXPECT_TRUE(std::isnan(figure(report, "a_medida"))) << "no measured pressure, no measured fit";
+
+  // Every warning on standard error is in the report, and only those.
   const std::string head = "AVISO: taxa de queima (./resultados/c01_queima.txt): ";
   std::size_t warnings = 0;
   for (std::size_t at = 0, end; (end = r.err.find('\n', at)) != std::string::npos; at = end + 1) {
@@ -134,6 +141,28 @@ TEST(BurnRateRun, AfterEveryOtherOptionalOutputWithTheMeasuredFitBeside) {
                  measured = figure(report, std::string(name) + "_medida");
     EXPECT_NEAR(measured, own, 1e-5 * std::fabs(own)) << name;
   }
+}
+
+TEST(BurnRateRun, NoPointInTheBandLeavesTheLawOutAndSaysWhy) {
+  MotorCase c;
+  WorkDir dir;
+  c.install(dir);
+  dir.write(kOptions, kTubeKeys + "queima_pressao_min_mpa = 1000\r\n");
+  const RunResult r = dir.run();
+  EXPECT_EQ(r.exit_code, 0) << describe(r);
+  const std::string why =
+      "só 0 ponto(s) na faixa do ajuste (são precisos ao menos 3 com pressões diferentes): a lei "
+      "r = a·p^n não foi ajustada";
+  EXPECT_NE(r.err.find("AVISO: taxa de queima (./resultados/c01_queima.txt): " + why + "\n"),
+            std::string::npos)
+      << r.err;
+  const std::string report = dir.read("resultados/c01_queima.txt");
+  EXPECT_NE(report.find(cp1252("   AVISO: " + why + "\r\n")), std::string::npos);
+  EXPECT_EQ(figure(report, "pontos"), 0);
+  for (const char* name : {"a", "n", "u_a", "u_n", "r2", "p_min", "p_c", "r_c", "a_si"})
+    EXPECT_TRUE(std::isnan(figure(report, name))) << name;
+  EXPECT_TRUE(std::isfinite(figure(report, "r_nakka")));
+  EXPECT_EQ(crlf_lines(dir.read("resultados/c01_queima.csv")).size(), 1u + 418u);
 }
 
 TEST(BurnRateRun, TheBandsKeysWithoutTheGrainOnlyWarn) {
