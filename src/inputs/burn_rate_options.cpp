@@ -58,12 +58,10 @@ const KeyRule kRules[] = {
 };
 
 void check(const Options& o, const CaseData& c, const KeyLines& lines, const std::string& path) {
+  // The geometry key given first in the file names the line of a missing one.
   const char* given = nullptr;
   for (const char* key : kGeometryKeys)
-    if (lines.count(key)) {
-      given = key;
-      break;
-    }
+    if (lines.count(key) && (!given || lines.at(key) < lines.at(given))) given = key;
   if (!given) {
     for (const auto& [key, number] : lines)
       if (key.rfind("grao_", 0) == 0 || key.rfind("queima_", 0) == 0)

@@ -65,6 +65,9 @@ TEST(BurnRateOptions, RefusalsNameTheLineAndTheFault) {
       {with("inibidas = 0", "inibidas = 1.0"), 5, "deve ser um número inteiro"},
       {"\ngrao_faces_inibidas = 2\n", 2,
        "grao_faces_inibidas liga a taxa de queima, que pede também a chave grao_segmentos"},
+      {"grao_comprimento_mm = 40\ngrao_segmentos = 1\n", 1,
+       "grao_comprimento_mm liga a taxa de queima, que pede também a chave "
+       "grao_diametro_externo_mm"},
       {kGrain, 4, "o grão é pequeno demais para a massa de propelente M (item 5 do caso)", 8},
       {kGrain + "grao_densidade_kg_m3 = 0\n", 6, "deve ser maior que 0"},
       {kGrain + "queima_faixa_pressao = 1\n", 6, "deve ser maior que 0 e menor que 1"},
