@@ -64,18 +64,16 @@ void check_case(const CaseData& c, std::int32_t auto_switch, const std::string& 
   // Names of files: what this system's file names cannot hold (nothing on
   // POSIX systems). `original` may name a file in a folder under entrada/.
   auto check_name = [&](const std::string& item, const std::string& name, bool as_path) {
-    const int refused = first_byte_refused_in_file_names(name, as_path);
+    const std::string_view trimmed = trim_blanks(name);
+    const std::string shown = item + " = '" + message_text(trimmed) + "': ";
+    const int refused = first_byte_refused_in_file_names(trimmed, as_path);
     if (refused < 0) return;
     static constexpr char kHex[] = "0123456789ABCDEF";
     const std::string what =
         refused < 0x20 || refused >= 0x7F
             ? std::string("o byte 0x") + kHex[refused >> 4] + kHex[refused & 0xF]
             : std::string("o caractere '") + static_cast<char>(refused) + "'";
-    std::string shown(trim_blanks(name));
-    for (char& ch : shown)
-      if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
-    refuse(item + " = '" + cp1252_to_utf8(shown) + "': " + what +
-           " não é permitido em nomes de arquivo neste sistema");
+    refuse(shown + what + " não é permitido em nomes de arquivo neste sistema");
   };
   check_name("item 1 (original)", c.original, true);
   check_name("item 16 (Caso)", c.Caso, false);
