@@ -61,6 +61,10 @@ int first_byte_refused_in_file_names(std::string_view, bool) {
   return -1;
 }
 
+std::string_view device_name_refused_in_file_names(std::string_view, bool) {
+  return {};
+}
+
 void write_console(std::FILE* stream, std::string_view utf8_text) {
   std::fwrite(utf8_text.data(), 1, utf8_text.size(), stream);
 }

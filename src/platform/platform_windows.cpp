@@ -124,6 +124,10 @@ int first_byte_refused_in_file_names(std::string_view name, bool as_path) {
   return first_byte_refused_by_windows(name, as_path);
 }
 
+std::string_view device_name_refused_in_file_names(std::string_view name, bool as_path) {
+  return device_name_refused_by_windows(name, as_path);
+}
+
 void write_console(std::FILE* stream, std::string_view utf8_text) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   DWORD mode = 0;

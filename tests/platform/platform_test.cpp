@@ -94,6 +94,55 @@ TEST(WindowsNames, RefusedBytes) {
   }
 }
 
+// Names that Windows opens as a device instead of a file: refused there, taken
+// as they are elsewhere. `device` is the part the message names.
+TEST(WindowsNames, DeviceNames) {
+  struct Row {
+    std::string name;
+    std::string as_name, as_path;  // the device found, empty: none
+  };
+  const std::vector<Row> rows = {
+      {"CON", "CON", "CON"},
+      {"con", "con", "con"},
+      {"NUL.x", "NUL", "NUL"},
+      {"nul.rse", "nul", "nul"},
+      {"Com3", "Com3", "Com3"},
+      {"PRN", "PRN", "PRN"},
+      {"aUx", "aUx", "aUx"},
+      {"COM1", "COM1", "COM1"},
+      {"com9.eng", "com9", "com9"},
+      {"LPT1", "LPT1", "LPT1"},
+      {"lpt9.txt.bak", "lpt9", "lpt9"},
+      {"COM\xB9", "COM\xB9", "COM\xB9"},  // the superscripts count as digits
+      {"lpt\xB2.x", "lpt\xB2", "lpt\xB2"},
+      {"CON .txt", "CON", "CON"},  // blanks before the dot are dropped
+      {"CON.", "CON", "CON"},
+      {"CONE", "", ""},
+      {"XCON", "", ""},
+      {"CON_saida_A.txt", "", ""},
+      {" CON", "", ""},
+      {"COM0", "", ""},
+      {"COM10", "", ""},
+      {"LPT", "", ""},
+      {"LPT0.txt", "", ""},
+      {"COM\xB4", "", ""},
+      {"NULL", "", ""},
+      {"", "", ""},
+      {".con", "", ""},
+      {"dados/con.txt", "", "con"},
+      {"AUX/registro.txt", "", "AUX"},
+      {"dados\\prn", "", "prn"},
+      {"dados/cone.txt", "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(device_name_refused_by_windows(row.name, false), row.as_name);
+    EXPECT_EQ(device_name_refused_by_windows(row.name, true), row.as_path);
+    EXPECT_EQ(device_name_refused_in_file_names(row.name, false), kWindows ? row.as_name : "");
+    EXPECT_EQ(device_name_refused_in_file_names(row.name, true), kWindows ? row.as_path : "");
+  }
+}
+
 // A fresh directory for the files of one test.
 class FilesHere : public ::testing::Test {
  protected:
