@@ -21,6 +21,9 @@ std::FILE* open_file(const std::string& path, const char* mode);
 /// Removes the file `path`; false when it cannot (or does not exist).
 bool remove_file(const std::string& path);
 
+/// Whether `path` names an existing folder (a link to one counts).
+bool is_folder(const std::string& path);
+
 /// Puts the finished file `from` in place of `to`, replacing `to` when it
 /// exists; returns false (errno set) when it cannot. `to` never holds a
 /// partial file: it is the old file or the finished one.

@@ -6,12 +6,17 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "textio/cp1252.hpp"
+
+#ifdef _WIN32
+#include <share.h>  // _wfsopen's sharing modes
+#endif
 
 namespace {
 
@@ -226,5 +231,24 @@ TEST_F(FilesHere, MissingFilesAndRemoval) {
   EXPECT_TRUE(remove_file(path(name)));
   EXPECT_FALSE(fs::exists(stored(name)));
 }
+
+#ifdef _WIN32
+// A file that another program holds open without sharing (a spreadsheet with
+// the report open) is said to be in use, not refused for lack of permission,
+// as the C library alone would say. POSIX systems have no such lock.
+TEST_F(FilesHere, AFileHeldOpenByAnotherProgramIsInUse) {
+  const std::string name = "relat\xF3rio aberto.csv";
+  write(path(name), "x");
+  std::FILE* holder = _wfsopen(stored(name).c_str(), L"rb", _SH_DENYRW);
+  ASSERT_NE(holder, nullptr);
+  errno = 0;
+  EXPECT_EQ(open_file(path(name), "wb"), nullptr);
+  EXPECT_EQ(errno, EBUSY);
+  std::fclose(holder);
+  std::FILE* again = open_file(path(name), "wb");
+  EXPECT_NE(again, nullptr) << "free again once the other program lets go";
+  if (again) std::fclose(again);
+}
+#endif
 
 }  // namespace

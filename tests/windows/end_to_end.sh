@@ -169,6 +169,16 @@ caso_nomes_de_dispositivo() {
     "$(relatorios "$d")"
 }
 
+caso_pasta_resultados_ausente() {
+  local d
+  d=$(prepara sem_resultados)
+  rm -r "$d/resultados"
+  roda "$d"
+  confere "código de saída" 1 "$(cat "$d.rc")"
+  confere "mensagem" "ERRO: arquivo ./resultados/exemplo_saida_H.txt: não foi possível criar o arquivo: a pasta resultados/ não existe; crie a pasta resultados/ dentro da pasta de trabalho, ou use propulsigraf_3p0 --novo PASTA para criar uma pasta de trabalho nova" \
+    "$(erros "$d")"
+}
+
 caso_arquivo_de_entrada_ausente() {
   local d
   d=$(prepara sem_registro)
@@ -233,6 +243,7 @@ casos=(
   "sem plotter: um aviso, saída padrão igual:caso_plotter_ausente"
   "':' no Caso é recusado:caso_dois_pontos_no_caso"
   "nomes de dispositivo (con, NUL.x, Com3, aux.txt) recusados, COM10 aceito:caso_nomes_de_dispositivo"
+  "pasta resultados/ ausente: diz qual e como criá-la:caso_pasta_resultados_ausente"
   "arquivo de entrada ausente:caso_arquivo_de_entrada_ausente"
   "ERRO 01 com a entrada padrão fechada:caso_erro_01_com_entrada_padrao_fechada"
   "mensagem legível num console:caso_mensagem_legivel_no_console"
