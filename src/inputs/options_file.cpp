@@ -37,7 +37,7 @@ constexpr std::size_t kMaxText = 90;
 // A value as the message shows it: between apostrophes, in UTF-8.
 std::string shown(std::string_view cp1252_text) {
   std::string out(1, '\'');
-  out += cp1252_to_utf8(cp1252_text);
+  out += message_text(cp1252_text);
   out += '\'';
   return out;
 }
@@ -275,5 +275,5 @@ std::string line_of(const KeyLines& lines, const std::string& key) {
 }
 
 void warn_option(const std::string& path, const std::string& what) {
-  write_console(stderr, "AVISO: arquivo " + cp1252_to_utf8(path) + ": " + what + "\n");
+  write_console(stderr, "AVISO: arquivo " + message_text(path) + ": " + what + "\n");
 }

@@ -302,6 +302,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(names_a_line(first.error, lines.size()), "a refusal without a real line number",
             first.error);
     require(valid_utf8(first.error), "a refusal message that is not UTF-8", first.error);
+    require(fuzz::one_line_of_text(first.error), "a refusal message with a control character",
+            first.error);
     if (text.find('\r') == std::string::npos) {
       const Outcome crlf = read(with_crlf(text));
       require(!crlf.options && crlf.error == first.error,
