@@ -4,6 +4,7 @@
 
 #include "curve/impulse.hpp"
 #include "curve/thrust_curve.hpp"
+#include "evaluation/uncertainty_analysis.hpp"
 #include "figures/motor_class.hpp"
 #include "inputs/input_files.hpp"
 #include "inputs/load_cell_record.hpp"
@@ -24,6 +25,7 @@
 #include "reports/rse_file.hpp"
 #include "reports/summary_chart.hpp"
 #include "reports/thrust_csv.hpp"
+#include "reports/uncertainty_report.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "run/run_state.hpp"
@@ -74,6 +76,8 @@ void run_evaluation() {
     LineSource options(kOptionsPath);
     s.options = read_options_file(options, s.in);
   }
+  // Measurement uncertainty: its evaluations start again from the case as read.
+  const CaseData case_as_read = s.in;
   if (s.options.pressao_arquivo) {
     LineSource pressure(input_path(*s.options.pressao_arquivo));
     s.pressure = read_pressure_record(pressure, s.options, s.in.pa);
@@ -152,4 +156,7 @@ void run_evaluation() {
 
   // The summary chart comes last of them.
   if (o.grafico_resumo) make_summary_chart(s, cert ? *cert : certification_figures(s), plotter);
+
+  // Measurement uncertainty (incerteza_* keys): after the outputs above, before the web page.
+  if (o.incerteza) write_uncertainty_report(s, uncertainty_figures(s, case_as_read));
 }

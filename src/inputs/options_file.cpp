@@ -24,7 +24,9 @@ struct Entry {
 };
 
 // The one table of keys: every feature's group, in the order the README lists them.
-const OptionGroup* const kGroups[] = {&kMotorOptions, &kPressureOptions, &kSummaryOptions};
+const OptionGroup* const kGroups[] = {&kMotorOptions, &kPressureOptions, &kSummaryOptions,
+                                      // measurement uncertainty
+                                      &kUncertaintyOptions};
 
 constexpr std::size_t kMaxText = 90;
 
