@@ -52,7 +52,9 @@ const KeyRule kRules[] = {
      }},
     {"incerteza_monte_carlo", Kind::Integer,
      [](Options& o, const Value& v) {
-       if (v.integer < 0 || v.integer > 1000000) throw OutOfRange{"deve ser de 0 a 1000000"};
+       // The Monte Carlo's standard deviation needs two draws at least.
+       if (v.integer < 0 || v.integer == 1 || v.integer > 1000000)
+         throw OutOfRange{"deve ser 0 ou de 2 a 1000000"};
        o.incerteza_monte_carlo = static_cast<std::int32_t>(v.integer);
        o.incerteza = true;
      }},
