@@ -1,5 +1,6 @@
 #include "evaluation/uncertainty_analysis.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "run/run_error.hpp"
 
 namespace {
+
+constexpr std::size_t kScratchBytes = std::size_t{1} << 30;
 
 // The input-level sources, perturbed by re-running the evaluation.
 constexpr Source kInputSources[] = {kCelula, kZero, kRelogio, kMassa, kDg, kDe};
@@ -95,7 +98,11 @@ UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_a
   std::vector<Source> sources;
   for (Source src : kInputSources)
     if (r.source_on[src]) sources.push_back(src);
-  const std::size_t threads = evaluation_threads();
+  // Each thread evaluates in its own copy of the point arrays (and noise):
+  // about 80 bytes a sample. The threads are as many as fit in kScratchBytes.
+  const std::size_t per_thread = 80 * base.thrust.size();
+  const std::size_t threads =
+      std::clamp<std::size_t>(kScratchBytes / per_thread, 1, evaluation_threads());
   std::vector<RunState> scratch(threads);
   std::vector<std::optional<FigureValues>> shifted(2 * sources.size());
   run_parallel(shifted.size(), threads, [&](std::size_t i, std::size_t worker) {

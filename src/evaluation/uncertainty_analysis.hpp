@@ -18,7 +18,8 @@ inline constexpr std::uint64_t kMonteCarloSeed = 20121119;
 ///  - with incerteza_monte_carlo = N, N evaluations with every source drawn
 ///    at once (normal, from kMonteCarloSeed), whose standard deviation is u_mc;
 ///  - the class chances of It from its combined uncertainty.
-/// The evaluations run in parallel threads. Throws RunError naming the
+/// The evaluations run in parallel threads (one per hardware thread, fewer
+/// when their copies of a long record would pass 1 GiB). Throws RunError naming the
 /// uncertainty report when the total impulse is not above 0 or a perturbed
 /// evaluation's pressure search does not converge; a Monte Carlo draw that
 /// does not converge is left out (and counted).

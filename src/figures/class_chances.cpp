@@ -22,6 +22,9 @@ std::vector<ClassChance> class_chances(double It, double u) {
     } else {
       p = c == &stated ? 1 : 0;
     }
+    // Far out in the tails the normal model says nothing: 0 (and no exponent
+    // of three digits in the report).
+    if (p < kLeastChance) p = 0;
     out.push_back({c->letter, c->lower, c->upper, p});
   }
   return out;
