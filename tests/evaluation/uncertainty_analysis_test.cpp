@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "curve/impulse.hpp"
 #include "curve/stage_fixture.hpp"
@@ -175,6 +176,37 @@ TEST(UncertaintyAnalysis, MonteCarloAgreesWithThePropagation) {
   EXPECT_EQ(uncertainty_figures(s, seed.in).figure[kIt].u_mc, u.figure[kIt].u_mc);
   ASSERT_EQ(u.classes.size(), 3u);
   EXPECT_EQ(u.classes[1].letter, "D");  // 19.2 N s
+}
+
+// With the record import, the idle samples are the import's, negative ones
+// kept (the plain record's are cut at 0), and the tare's own uncertainty
+// joins the zero's.
+TEST(UncertaintyAnalysis, TheImportsIdleSamplesAndTare) {
+  RunState seed = burn_record();
+  std::vector<double> raw;
+  for (std::int32_t k = 1; k <= seed.nc; ++k) {
+    if (k <= kIdle) seed.F[k] = k % 2 ? 0.2 : -0.2;  // idle about 0 after the tare
+    raw.push_back(seed.F[k]);
+    if (seed.F[k] < 0) seed.F[k] = 0;
+  }
+  Options o;
+  o.incerteza_zero_n = 0.01;
+  RunState s = core_run(seed, o);
+  s.imported.present = true;
+  s.imported.thrust = raw;
+  s.imported.idle_samples = kIdle;
+  s.imported.tare_start = 2;
+  const UncertaintyFigures u = uncertainty_figures(s, seed.in);
+  const double sigma = 0.2 * std::sqrt(300.0 / 299);
+  EXPECT_EQ(u.noise.samples, static_cast<std::size_t>(kIdle));
+  EXPECT_NEAR(u.source_u[kRuido], sigma, 1e-12);
+  EXPECT_NEAR(u.tare_zero, sigma / std::sqrt(300.0), 1e-12);
+  EXPECT_NEAR(u.source_u[kZero], std::hypot(0.01, sigma / std::sqrt(300.0)), 1e-12);
+
+  s.imported = {};  // the plain record: the idle samples as read, cut at 0
+  const UncertaintyFigures plain = uncertainty_figures(s, seed.in);
+  EXPECT_NEAR(plain.source_u[kRuido], 0.1 * std::sqrt(300.0 / 299), 1e-12);
+  EXPECT_EQ(plain.tare_zero, 0);
 }
 
 TEST(UncertaintyAnalysis, NoReportWithoutATotalImpulse) {
