@@ -157,6 +157,11 @@ void run_evaluation() {
   // The summary chart comes last of them.
   if (o.grafico_resumo) make_summary_chart(s, cert ? *cert : certification_figures(s), plotter);
 
-  // Measurement uncertainty (incerteza_* keys): after the outputs above, before the web page.
-  if (o.incerteza) write_uncertainty_report(s, uncertainty_figures(s, case_as_read));
+  // Measurement uncertainty (incerteza_* keys): after the outputs above, before the web page
+  // (which shows It +- U_It and the letter's probability from `uncertainty`).
+  std::optional<UncertaintyFigures> uncertainty;
+  if (o.incerteza) {
+    uncertainty = uncertainty_figures(s, case_as_read);
+    write_uncertainty_report(s, *uncertainty);
+  }
 }

@@ -62,7 +62,8 @@ std::vector<double> idle_thrust(const RunState& s) {
   return {record.begin(), record.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
-UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_as_read) {
+UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_as_read,
+                                       std::size_t threads) {
   const std::string report = result_path(s.in.Caso, "_incerteza.txt");
   if (!(s.It > 0))
     throw RunError(report,
@@ -101,8 +102,8 @@ UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_a
   // Each thread evaluates in its own copy of the point arrays (and noise):
   // about 80 bytes a sample. The threads are as many as fit in kScratchBytes.
   const std::size_t per_thread = 80 * base.thrust.size();
-  const std::size_t threads =
-      std::clamp<std::size_t>(kScratchBytes / per_thread, 1, evaluation_threads());
+  if (threads == 0)
+    threads = std::clamp<std::size_t>(kScratchBytes / per_thread, 1, evaluation_threads());
   std::vector<RunState> scratch(threads);
   std::vector<std::optional<FigureValues>> shifted(2 * sources.size());
   run_parallel(shifted.size(), threads, [&](std::size_t i, std::size_t worker) {
@@ -146,6 +147,9 @@ UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_a
         p.noise = &e;
       }
       draws[i] = evaluate_perturbed(base, p, scratch[worker]);
+      bool finite = draws[i].has_value();
+      for (std::size_t f = 0; finite && f < r.figures; ++f) finite = std::isfinite((*draws[i])[f]);
+      if (!finite) draws[i].reset();
     });
     for (std::size_t f = 0; f < kFigureCount; ++f) {
       std::vector<double> values;
@@ -159,8 +163,8 @@ UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_a
       if (!d) ++r.mc_failed;
     if (r.mc_failed > 0)
       write_console(stderr, "AVISO: incerteza: em " + std::to_string(r.mc_failed) +
-                                " dos sorteios de Monte Carlo a busca da pressão não convergiu; "
-                                "ficaram de fora\n");
+                                " dos sorteios de Monte Carlo a busca da pressão não convergiu ou "
+                                "uma figura não é finita; ficaram de fora\n");
   }
 
   r.classes = class_chances(s.It, r.figure[kIt].u);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,8 +23,11 @@ inline constexpr std::uint64_t kMonteCarloSeed = 20121119;
 /// when their copies of a long record would pass 1 GiB). Throws RunError naming the
 /// uncertainty report when the total impulse is not above 0 or a perturbed
 /// evaluation's pressure search does not converge; a Monte Carlo draw that
-/// does not converge is left out (and counted).
-UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_as_read);
+/// does not converge, or gives a figure that is not finite, is left out (and
+/// counted).
+/// `threads` = 0: as many as the machine has; the report is the same for any number.
+UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_as_read,
+                                       std::size_t threads = 0);
 
 /// The idle samples before ignition: the import's when it gave them,
 /// otherwise those idle_samples_before_ignition finds in the record's

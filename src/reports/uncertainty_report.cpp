@@ -64,8 +64,10 @@ void write_sources(std::string& out, const UncertaintyFigures& u) {
                       " O ruído ficou de fora: menos de 10 amostras paradas antes da ignição.");
   if (u.mc_draws > 0) {
     write_figure_text(out, "n_mc", "sorteios de Monte Carlo", std::to_string(u.mc_draws));
-    write_figure_text(out, "n_mc_falhos", "sorteios sem convergência da pressão, deixados de fora",
-                      std::to_string(u.mc_failed));
+    write_figure_text(
+        out, "n_mc_falhos",
+        "sorteios deixados de fora (busca da pressão sem convergência ou figura não finita)",
+        std::to_string(u.mc_failed));
   }
   write_report_line(out, "");
   write_report_line(out,

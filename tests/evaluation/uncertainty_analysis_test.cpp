@@ -173,7 +173,14 @@ TEST(UncertaintyAnalysis, MonteCarloAgreesWithThePropagation) {
     EXPECT_NEAR(u.figure[f].u_mc / u.figure[f].u, 1, 0.1) << f;
     EXPECT_NEAR(u.figure[f].mean_mc, u.figure[f].value, 3 * u.figure[f].u / std::sqrt(400.0)) << f;
   }
-  EXPECT_EQ(uncertainty_figures(s, seed.in).figure[kIt].u_mc, u.figure[kIt].u_mc);
+  // Each draw has its own stream: one thread or three give the same numbers.
+  for (std::size_t threads : {1, 3}) {
+    const UncertaintyFigures again = uncertainty_figures(s, seed.in, threads);
+    for (std::size_t f = 0; f < kFigureCount; ++f) {
+      EXPECT_EQ(again.figure[f].u_mc, u.figure[f].u_mc) << threads << " " << f;
+      EXPECT_EQ(again.figure[f].u, u.figure[f].u) << threads << " " << f;
+    }
+  }
   ASSERT_EQ(u.classes.size(), 3u);
   EXPECT_EQ(u.classes[1].letter, "D");  // 19.2 N s
 }
