@@ -11,6 +11,7 @@
 #include "evaluation/noise_effect.hpp"
 #include "evaluation/parallel_jobs.hpp"
 #include "evaluation/perturbed_run.hpp"
+#include "figures/extremes.hpp"
 #include "figures/idle_part.hpp"
 #include "figures/normal_draws.hpp"
 #include "platform/platform.hpp"
@@ -75,11 +76,18 @@ UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_a
   r.figures = base.certification ? kFigureCount : kMainFigures;
 
   // The sources.
-  r.noise = noise_level(idle_thrust(s));
-  if (!r.noise.used)
+  double peak = 0;
+  largest_of(base.thrust, 1, s.nc, peak);
+  r.noise = noise_level(idle_thrust(s), peak);
+  if (r.noise.samples < kLeastIdleSamples)
     write_console(stderr, "AVISO: incerteza: o registro tem " + std::to_string(r.noise.samples) +
                               " amostras paradas antes da ignição (menos de 10); o ruído das "
                               "amostras ficou de fora\n");
+  else if (!r.noise.steady)
+    write_console(stderr, "AVISO: incerteza: o trecho antes da ignição (" +
+                              std::to_string(r.noise.samples) +
+                              " amostras) sobe mais de 5 % do pico e não é um trecho parado; o "
+                              "ruído das amostras ficou de fora\n");
   const bool tare = s.imported.present && (s.imported.tare_start != 0 || s.imported.tare_end != 0);
   if (tare && r.noise.used) r.tare_zero = r.noise.sigma / std::sqrt(double(r.noise.samples));
   const double zero = o.incerteza_zero_n.value_or(0);

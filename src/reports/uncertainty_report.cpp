@@ -59,9 +59,11 @@ void write_sources(std::string& out, const UncertaintyFigures& u) {
     write_figure_line(out, std::string("u_") + kSourceNames[i], with_unit(text, kSourceUnits[i]),
                       u.source_u[i]);
   }
-  if (!u.noise.used)
+  if (u.noise.samples < kLeastIdleSamples)
     write_report_line(out,
                       " O ruído ficou de fora: menos de 10 amostras paradas antes da ignição.");
+  else if (!u.noise.used)
+    write_report_line(out, " O ruído ficou de fora: o trecho antes da ignição não é parado.");
   if (u.mc_draws > 0) {
     write_figure_text(out, "n_mc", "sorteios de Monte Carlo", std::to_string(u.mc_draws));
     write_figure_text(

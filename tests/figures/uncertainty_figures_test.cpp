@@ -88,16 +88,22 @@ TEST(NormalDraws, FixedByTheSeedAndStandardNormal) {
   EXPECT_NEAR(d.next(), 1.2938204232729367, 1e-12);
 }
 
-TEST(NoiseLevel, StandardDeviationOfTheIdleSamplesFromTenOn) {
+TEST(NoiseLevel, StandardDeviationOfSteadyIdleSamplesFromTenOn) {
   const std::vector<double> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  const NoiseLevel n = noise_level(ten);
+  const NoiseLevel n = noise_level(ten, 100);
   EXPECT_TRUE(n.used);
   EXPECT_EQ(n.samples, 10u);
   EXPECT_NEAR(n.sigma, 3.0276503540974917, 1e-14);
-  const NoiseLevel few = noise_level(std::vector<double>(ten.begin(), ten.begin() + 9));
+  const NoiseLevel few = noise_level(std::vector<double>(ten.begin(), ten.begin() + 9), 100);
   EXPECT_FALSE(few.used);
   EXPECT_EQ(few.samples, 9u);
-  EXPECT_FALSE(noise_level({}).used);
+  EXPECT_FALSE(noise_level({}, 100).used);
+  // A stretch that climbs into the burn (an idle part found too long) is refused.
+  const NoiseLevel rising = noise_level(ten, 50);
+  EXPECT_FALSE(rising.steady);
+  EXPECT_FALSE(rising.used);
+  EXPECT_TRUE(noise_level(ten, 96).used);   // 10 - 5.5 = 4.5 <= 0.05 (96 - 5.5) = 4.525
+  EXPECT_FALSE(noise_level(ten, 95).used);  // 4.5 > 0.05 (95 - 5.5) = 4.475
 }
 
 }  // namespace
