@@ -123,7 +123,12 @@ void write_classes(std::string& out, const RunState& s, const UncertaintyFigures
   const ClassChance* stated = nullptr;
   for (const ClassChance& c : u.classes)
     if (c.lower < s.It && s.It <= c.upper) stated = &c;
-  if (stated) write_figure_text(out, "classe", "classe de It", stated->letter);
+  if (stated) {
+    write_figure_text(out, "classe", "classe de It", stated->letter);
+    write_figure_line(out, "p_letra",
+                      "probabilidade de a letra " + stated->letter + " da designação estar certa",
+                      stated->p);
+  }
   for (const ClassChance& c : u.classes)
     write_figure_line(out, "p_classe_" + c.letter,
                       "probabilidade de It na classe " + c.letter + ", acima de " +

@@ -88,6 +88,7 @@ TEST(UncertaintyRun, AddsTheReportAndLeavesEveryOtherFileAndTheConsole) {
   EXPECT_TRUE(has_line(first, "p_classe_D"));
   EXPECT_TRUE(has_line(first, "p_classe_E"));
   EXPECT_EQ(value_of(first, "classe"), " E");
+  EXPECT_EQ(value_of(first, "p_letra"), value_of(first, "p_classe_E"));
   EXPECT_EQ(value_of(first, "n_mc"), " 50");
 }
 
