@@ -62,7 +62,8 @@ const KeyRule kRules[] = {
 
 // The perturbed evaluations need the mass and the diameters to stay well
 // above 0 (and the exit above the throat): each uncertainty is at most a
-// tenth of its value in the case.
+// tenth of its value in the case (of the exit's gap above the throat for the
+// two diameters together, in mode 2).
 void check(const Options& o, const CaseData& c, const KeyLines& lines, const std::string& path) {
   const auto tenth = [&](const std::optional<double>& u, double value, const char* key,
                          const char* item) {
@@ -72,8 +73,14 @@ void check(const Options& o, const CaseData& c, const KeyLines& lines, const std
   tenth(o.incerteza_massa_kg, c.M, "incerteza_massa_kg", "M (item 5 do caso)");
   tenth(o.incerteza_dg_mm, c.Dg * 1000, "incerteza_dg_mm", "Dg (item 11 do caso, em mm)");
   if (c.mode == 2) {
-    tenth(o.incerteza_de_mm, (c.De - c.Dg) * 1000, "incerteza_de_mm",
-          "De - Dg (itens 14 e 11 do caso, em mm)");
+    // Throat and exit drawn apart must not meet: their sum stays below a
+    // tenth of the gap between them.
+    const double both = o.incerteza_dg_mm.value_or(0) + o.incerteza_de_mm.value_or(0);
+    if (both > (c.De - c.Dg) * 1000 / 10)
+      throw RunError(path,
+                     line_of(lines, o.incerteza_de_mm ? "incerteza_de_mm" : "incerteza_dg_mm") +
+                         "no modo 2, incerteza_dg_mm + incerteza_de_mm deve ser no máximo "
+                         "um décimo de De - Dg (itens 14 e 11 do caso, em mm)");
   } else if (o.incerteza_de_mm) {
     warn_option(path, line_of(lines, "incerteza_de_mm") +
                           "a chave incerteza_de_mm só tem efeito no modo de expansão 2");

@@ -160,8 +160,11 @@ TEST(UncertaintyRun, RefusedKeysEndTheRunBeforeAnyFileIsWritten) {
       {"incerteza_dg_mm = 0.7\r\n",
        "linha 1: incerteza_dg_mm deve ser no máximo um décimo de Dg (item 11 do caso, em mm)\n"},
       {"incerteza_de_mm = 1\r\n",
-       "linha 1: incerteza_de_mm deve ser no máximo um décimo de De - Dg (itens 14 e 11 do caso, "
-       "em mm)\n"},
+       "linha 1: no modo 2, incerteza_dg_mm + incerteza_de_mm deve ser no máximo um décimo de De "
+       "- Dg (itens 14 e 11 do caso, em mm)\n"},
+      {"incerteza_dg_mm = 0.5\r\nincerteza_de_mm = 0.5\r\n",
+       "linha 2: no modo 2, incerteza_dg_mm + incerteza_de_mm deve ser no máximo um décimo de De "
+       "- Dg (itens 14 e 11 do caso, em mm)\n"},
       {"incerteza_massa_kg = 0.001\r\nincerteza_massa_kg = 0.001\r\n",
        "linha 2: a chave incerteza_massa_kg se repete (já foi dada na linha 1)\n"},
   };
