@@ -4,6 +4,7 @@
 
 #include "curve/impulse.hpp"
 #include "curve/thrust_curve.hpp"
+#include "evaluation/uncertainty_analysis.hpp"
 #include "figures/motor_class.hpp"
 #include "inputs/input_files.hpp"
 #include "inputs/load_cell_record.hpp"
@@ -24,6 +25,7 @@
 #include "reports/rse_file.hpp"
 #include "reports/summary_chart.hpp"
 #include "reports/thrust_csv.hpp"
+#include "reports/uncertainty_report.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "run/run_state.hpp"
@@ -79,6 +81,8 @@ void run_evaluation() {
     LineSource options(kOptionsPath);
     s.options = read_options_file(options, s.in);
   }
+  // Measurement uncertainty: its evaluations start again from the case as read.
+  const CaseData case_as_read = s.in;
   if (s.options.pressao_arquivo) {
     LineSource pressure(input_path(*s.options.pressao_arquivo));
     s.pressure = read_pressure_record(pressure, s.options, s.in.pa);
@@ -169,5 +173,13 @@ void run_evaluation() {
     write_burn_rate_report(s, burn);
     if (s.in.chart_switch == 1) make_burn_rate_chart(s, burn, plotter);
     warn_burn_rate(s, burn);
+  }
+
+  // Measurement uncertainty (incerteza_* keys): after the outputs above, before the web page
+  // (which shows It +- U_It and the letter's probability from `uncertainty`).
+  std::optional<UncertaintyFigures> uncertainty;
+  if (o.incerteza) {
+    uncertainty = uncertainty_figures(s, case_as_read);
+    write_uncertainty_report(s, *uncertainty);
   }
 }

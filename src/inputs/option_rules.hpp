@@ -62,3 +62,4 @@ extern const OptionGroup kMotorOptions;
 extern const OptionGroup kPressureOptions;
 extern const OptionGroup kSummaryOptions;
 extern const OptionGroup kBurnRateOptions;  // the propellant's burn rate
+extern const OptionGroup kUncertaintyOptions;  // incerteza_*

@@ -30,6 +30,8 @@ const OptionGroup* const kGroups[] = {
     &kSummaryOptions,
     // The propellant's burn rate.
     &kBurnRateOptions,
+    // Measurement uncertainty.
+    &kUncertaintyOptions,
 };
 
 constexpr std::size_t kMaxText = 90;

@@ -40,4 +40,16 @@ struct Options {
   std::string queima_pressao = "absoluta";
   /// The burn-rate outputs are on.
   bool burn_rate() const { return grao_segmentos.has_value(); }
+
+  // Measurement uncertainty (incerteza_* keys): standard uncertainties of the
+  // inputs; an absent source contributes nothing. Any incerteza_* key given
+  // switches the uncertainty report on.
+  bool incerteza = false;
+  std::optional<double> incerteza_celula_pct;   // % of reading, load-cell calibration
+  std::optional<double> incerteza_zero_n;       // N, load-cell zero
+  std::optional<double> incerteza_massa_kg;     // kg, propellant mass
+  std::optional<double> incerteza_dg_mm;        // mm, throat diameter
+  std::optional<double> incerteza_de_mm;        // mm, exit diameter (mode 2)
+  std::optional<double> incerteza_relogio_ppm;  // ppm, sampling clock
+  std::int32_t incerteza_monte_carlo = 0;       // Monte Carlo draws (0: none)
 };
