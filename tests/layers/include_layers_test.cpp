@@ -30,7 +30,11 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"driver",
      {"run", "textio", "platform", "physics", "figures", "output", "inputs", "curve", "nozzle",
       "reports"}},
-    {"", {"driver", "run", "textio", "platform"}},
+    // The campaign runs the program itself once per working folder.
+    {"campaign",
+     {"run", "textio", "platform", "physics", "figures", "output", "inputs", "curve", "nozzle",
+      "reports", "driver"}},
+    {"", {"campaign", "driver", "run", "textio", "platform"}},
 };
 
 // The folder of `#include "folder/file.hpp"` on this line; empty for any other line.
