@@ -71,7 +71,13 @@ CaseFigures figures_of(const CaseRun& run) {
     f.error = first_error_line(run.console);
   } else {
     try {
-      read_case_reports(run.folder, run.started, kChartPoints, f);
+      if (!read_case_reports(run.folder, run.started, kChartPoints, f)) {
+        f = CaseFigures{};
+        f.folder = argument_as_utf8(run.folder);
+        f.status = 3;
+        f.died = true;
+        f.error = "terminou sem escrever o relatório A (o processo foi encerrado de fora)";
+      }
     } catch (const RunError& e) {
       // Ended well, but its files cannot be read for the comparison.
       f = CaseFigures{};

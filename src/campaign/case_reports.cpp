@@ -118,7 +118,7 @@ void read_curves(const std::string& path, std::size_t points, std::size_t chart_
 
 }  // namespace
 
-void read_case_reports(const std::string& folder, std::chrono::system_clock::time_point started,
+bool read_case_reports(const std::string& folder, std::chrono::system_clock::time_point started,
                        std::size_t chart_points, CaseFigures& f) {
   const std::string base = folder + "/";
   GeneralData general;
@@ -134,7 +134,16 @@ void read_case_reports(const std::string& folder, std::chrono::system_clock::tim
   f.caso = std::string(trim_blanks(in.Caso));
   f.value[kDg] = in.Dg;
 
+  // A file counts only when this run wrote it: one left by an earlier run is
+  // older than the case (with a margin for coarse file times).
+  const auto since = fs::file_time_type::clock::from_sys(started) - std::chrono::seconds(2);
+  auto written_by_the_case = [&since](const std::string& path) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(fs::path(path), ec);
+    return !ec && written >= since;
+  };
   const std::string a = base + result_path(in.Caso, "_saida_A.txt").substr(2);
+  if (!written_by_the_case(a)) return false;
   const auto report_a = report_fields(a);
   f.value[kIt] = field(report_a, "It", a);
   f.value[kFmed] = field(report_a, "Fmed", a);
@@ -151,13 +160,8 @@ void read_case_reports(const std::string& folder, std::chrono::system_clock::tim
   f.value[kFmax] = stats[1];
   const double nc = field(report_a, "nc", a);
 
-  // The certification report counts only when this run wrote it (a file left
-  // by an earlier run with the options switched on is older than the case).
   const std::string cert = base + result_path(in.Caso, "_certificacao.txt").substr(2);
-  std::error_code ec;
-  const auto written = fs::last_write_time(fs::path(cert), ec);
-  const auto since = fs::file_time_type::clock::from_sys(started) - std::chrono::seconds(2);
-  if (!ec && written >= since) {
+  if (written_by_the_case(cert)) {
     const auto c = report_fields(cert);
     f.value[kFmed5] = field(c, "Fmed5", cert);
     f.value[kTq5] = field(c, "tq5", cert);
@@ -167,4 +171,5 @@ void read_case_reports(const std::string& folder, std::chrono::system_clock::tim
 
   read_curves(base + result_path(in.Caso, "_saida_B.txt").substr(2),
               nc > 0 ? static_cast<std::size_t>(nc) : 1, chart_points, f);
+  return true;
 }
