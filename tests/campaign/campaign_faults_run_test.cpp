@@ -41,9 +41,11 @@ bool ended_within(pid_t pid, double seconds) {
   return true;
 }
 
+// A crash is made with SIGABRT (a failed check ends a program so): the
+// sanitizers catch SIGSEGV themselves and end the case with status 1.
 TEST(CampaignFaults, ACaseKilledOrCrashingIsListedAndTheOthersComplete) {
   for (const auto& [sig, name] : std::vector<std::pair<int, std::string>>{
-           {SIGKILL, "morto pelo sinal 9 (SIGKILL)"}, {SIGSEGV, "morto pelo sinal 11 (SIGSEGV)"}}) {
+           {SIGKILL, "morto pelo sinal 9 (SIGKILL)"}, {SIGABRT, "morto pelo sinal 6 (SIGABRT)"}}) {
     SCOPED_TRACE(name);
     WorkDir dir;
     install_case(dir, "a", MotorCase());
