@@ -15,18 +15,20 @@ namespace {
 // Twelve styles that differ in dash pattern and width as well as in colour,
 // so that the curves are told apart in grey print too: six dash patterns,
 // each once thick and once thin, over the Okabe-Ito colours (readable with
-// colour blindness).
+// colour blindness) and six darker ones. Looked at with 2, 5 and 12 cases:
+// a thin line under 1.5 got lost in a noisy curve, and a width of 3 hid the
+// curves drawn before it.
 struct Style {
   const char* colour;
   const char* dash;
   const char* width;
 };
 const Style kStyles[12] = {
-    {"#000000", "1", "3"},        {"#D55E00", "(14,6)", "3"},
-    {"#0072B2", "(3,5)", "3.5"},  {"#009E73", "(14,5,3,5)", "3"},
-    {"#CC79A7", "(28,8)", "3"},   {"#E69F00", "(8,4,3,4,3,4)", "3"},
+    {"#000000", "1", "2.5"},      {"#D55E00", "(14,6)", "2.5"},
+    {"#0072B2", "(3,5)", "3"},    {"#009E73", "(14,5,3,5)", "2.5"},
+    {"#CC79A7", "(28,8)", "2.5"}, {"#E69F00", "(8,4,3,4,3,4)", "2.5"},
     {"#56B4E9", "1", "1.5"},      {"#7F3C00", "(14,6)", "1.5"},
-    {"#555555", "(3,5)", "2"},    {"#004D33", "(14,5,3,5)", "1.5"},
+    {"#555555", "(3,5)", "1.8"},  {"#004D33", "(14,5,3,5)", "1.5"},
     {"#8A2B70", "(28,8)", "1.5"}, {"#0040A0", "(8,4,3,4,3,4)", "1.5"},
 };
 
@@ -55,12 +57,14 @@ std::string overlay_script(const Comparison& c, Overlay which, const std::string
                 "queima'\n";
   s += "set xlabel 'tempo desde o início da queima (s)'\n";
   s += thrust ? "set ylabel 'empuxo (N)'\n" : "set ylabel 'pressão de estagnação (bar)'\n";
-  s += "set grid lc rgb '#C8C8C8' lw 1\n";
-  s += "set key outside right top vertical spacing 1.3 samplen 6 box opaque\n";
+  // A solid light grid behind the curves; the legend right of the plot, the
+  // line's sample before its text, long enough to show the dash pattern.
+  s += "set grid back lt 1 lc rgb '#DDDDDD' lw 1\n";
+  s += "set key outside right top vertical Left reverse spacing 1.4 samplen 7 box title 'pasta "
+       "(Caso)'\n";
   s += "set border lw 1.5\n";
   s += "set xrange [0:*]\n";
   s += "set yrange [0:*]\n";
-  s += "set rmargin 38\n";
 
   std::string plot;
   std::size_t n = 0;
