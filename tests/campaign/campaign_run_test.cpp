@@ -239,5 +239,49 @@ TEST(CampaignRun, AFolderThatCannotBeWrittenIsOneFailedCase) {
   EXPECT_TRUE(dir.exists("b/resultados/c01_saida_A.txt"));
 }
 
+// On a terminal, one progress line on standard error, rewritten in place and
+// erased before the cases' lines; in a file, nothing. Standard output is the same.
+TEST(CampaignRun, ProgressLineOnATerminalOnly) {
+  const char* path = std::getenv("PATH");
+  const std::string script = find_on_path("script", path ? path : "/usr/bin:/bin");
+  if (script.empty()) GTEST_SKIP() << "script(1) is not installed";
+  std::map<bool, std::string> out;
+  for (bool terminal : {true, false}) {
+    SCOPED_TRACE(terminal ? "terminal" : "file");
+    WorkDir dir;
+    install_case(dir, "a", MotorCase());
+    install_case(dir, "lento", slow_case());
+    RunOptions o;
+    o.program = script;
+    o.args = {"-qec",
+              std::string("'") + PROPULSIGRAF_BIN + "' a lento </dev/null >out.txt" +
+                  (terminal ? "" : " 2>err.txt"),
+              "/dev/null"};
+    o.path = dir.bin().string() + ":" + (path ? path : "/usr/bin:/bin");
+    o.timeout_seconds = 120;
+    const RunResult r = dir.run(o);
+    ASSERT_EQ(r.exit_code, 0) << describe(r);
+    out[terminal] = dir.read("out.txt");
+    const std::string& shown = r.out;  // what the pseudo-terminal received
+    const std::size_t first = shown.find("\rcampanha: 0 de 2 casos prontos, 0 s");
+    if (terminal) {
+      EXPECT_NE(first, std::string::npos) << shown;
+      EXPECT_NE(shown.find("\rcampanha: 1 de 2 casos prontos, "), std::string::npos) << shown;
+      const std::size_t last = shown.rfind("\rcampanha: ");
+      ASSERT_NE(last, std::string::npos);
+      const std::size_t end = shown.find('\r', last + 1);
+      ASSERT_NE(end, std::string::npos);
+      // Then blanks over it, back to the start of the line, and nothing else.
+      const std::string rest = shown.substr(end);
+      EXPECT_EQ(rest.find_first_not_of("\r "), std::string::npos) << '"' << rest << '"';
+    } else {
+      EXPECT_EQ(first, std::string::npos) << shown;
+      EXPECT_EQ(dir.read("err.txt"), "");
+    }
+  }
+  EXPECT_EQ(out[true], out[false]);
+  EXPECT_NE(out[true].find("lento: 0  It = "), std::string::npos) << out[true];
+}
+
 }  // namespace
 }  // namespace pgtest
