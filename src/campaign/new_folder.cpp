@@ -88,7 +88,24 @@ std::string new_options_file() {
       "! pressao_referencia = absoluta ! absoluta ou manometrica; padrão absoluta\n"
       "! pressao_atraso_s = 0       ! atraso do registro de pressão (s); padrão: achado pelo "
       "programa\n"
-      "! grafico_resumo = 0         ! 1: gráfico-resumo de uma página; padrão 0\n";
+      "! grafico_resumo = 0         ! 1: gráfico-resumo de uma página; padrão 0\n"
+      "! grao_segmentos = 1         ! segmentos do grão (1 a 1000); com as chaves grao_* liga a "
+      "taxa de queima\n"
+      "! grao_diametro_externo_mm = 38 ! diâmetro externo do grão (mm), maior que o interno\n"
+      "! grao_diametro_interno_mm = 12 ! diâmetro do furo central (mm)\n"
+      "! grao_comprimento_mm = 60   ! comprimento de um segmento (mm)\n"
+      "! grao_faces_inibidas = 0    ! faces das pontas inibidas por segmento: 0 (BATES), 1 ou 2\n"
+      "! grao_densidade_kg_m3 = 1800 ! só confere M e a geometria; padrão: M / volume do grão\n"
+      "! queima_faixa_pressao = 0.3 ! o ajuste usa os pontos acima dessa fração da maior pressão; "
+      "padrão 0.3\n"
+      "! queima_pressao_min_mpa = 1 ! pressão mínima (MPa) dos pontos do ajuste; padrão: nenhuma\n"
+      "! queima_corte_alma = 0.05   ! pontas da alma queimada deixadas fora do ajuste; padrão "
+      "0.05\n"
+      "! queima_pressao = absoluta  ! absoluta ou manometrica; padrão absoluta\n";
+  // A key of the table that has no line above still gets one.
+  for (const std::string& key : option_keys())
+    if (text.find("\n! " + key + " = ") == std::string::npos)
+      text += "! " + key + " = ...   ! veja o README\n";
   return file_text(text);
 }
 

@@ -10,7 +10,8 @@ std::string new_general_data();
 std::string new_case_file();
 
 /// The options file of a new working folder: every key of the options table
-/// commented out ("! chave = padrão   ! o que faz"), so that none is on.
+/// commented out ("! chave = padrão   ! o que faz"), so that none is on; a
+/// key without a line of its own here gets "! chave = ...   ! veja o README".
 std::string new_options_file();
 
 /// The sample record of a new working folder: "t F" per line at 1000 Hz, a
