@@ -190,9 +190,12 @@ TEST(CampaignRun, FailingCasesAreListedAndTheOthersComplete) {
   nan.record[300] = "0.300 NaN";
   install_case(dir, "erro01", nan);
   dir.make_dir("vazia");  // not a working folder
+  install_case(dir, "sem_resultados", MotorCase());
+  dir.remove("sem_resultados/resultados");
+  dir.write("sem_resultados/resultados", "");  // a file: nothing can be written there
   install_case(dir, "ultimo", MotorCase());
   RunOptions o;
-  o.args = {"bom", "sem_registro", "erro01", "vazia", "nao_existe", "ultimo"};
+  o.args = {"bom", "sem_registro", "erro01", "vazia", "sem_resultados", "nao_existe", "ultimo"};
   const RunResult r = dir.run(o);
   EXPECT_EQ(r.exit_code, 2) << "the largest status of a case: " << describe(r);
   const std::string expected[] = {
@@ -200,6 +203,7 @@ TEST(CampaignRun, FailingCasesAreListedAndTheOthersComplete) {
       "sem_registro: 1  ERRO: arquivo ./entrada/motor.txt: ",
       "erro01: 2  ERRO 01- Metodo de calculo da pressao de estagnacao nao convergiu!!\n",
       "vazia: 1  ERRO: arquivo ./entrada/propulsigraf_3p0_dados_geral.txt: ",
+      "sem_resultados: 1  ERRO: arquivo ./resultados/c01_saida_H.txt: ",
       "nao_existe: 1  ERRO: pasta de trabalho nao_existe: não existe\n",
       "ultimo: 0  It = "};
   std::size_t at = 0;
@@ -212,7 +216,7 @@ TEST(CampaignRun, FailingCasesAreListedAndTheOthersComplete) {
   const std::string csv = dir.read("campanha/campanha.csv");
   EXPECT_NE(csv.find("\r\nerro01,,2,,,,,,,,,,,,,\r\n"), std::string::npos) << csv;
   const std::string table = dir.read("campanha/campanha.txt");
-  EXPECT_NE(table.find("2 com sucesso, 4 com falha"), std::string::npos);
+  EXPECT_NE(table.find("2 com sucesso, 5 com falha"), std::string::npos);
   EXPECT_NE(table.find(" erro01: c\xF3"
                        "digo 2: ERRO 01- Metodo"),
             std::string::npos)
