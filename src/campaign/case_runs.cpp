@@ -1,5 +1,6 @@
 #include "campaign/case_runs.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -77,7 +78,8 @@ std::vector<CaseRun> run_cases(const std::vector<std::string>& folders, unsigned
       changed.notify_all();
     }
   };
-  const std::size_t workers = std::min<std::size_t>(jobs, runs.size());
+  // (At most 1024 case processes run at once; see run_this_program.)
+  const std::size_t workers = std::min<std::size_t>({std::size_t{jobs}, runs.size(), std::size_t{1024}});
   std::vector<std::thread> threads;
   for (std::size_t w = 0; w < workers; ++w) threads.emplace_back(work);
 

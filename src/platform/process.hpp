@@ -42,5 +42,5 @@ std::string argument_as_utf8(const std::string& arg);
 /// Runs this program's own executable with `args` (Windows-1252 bytes on
 /// Windows) in the current directory and waits for it: its standard input is
 /// the null device, its standard output and error both go to `console`, a file
-/// open for writing.
+/// open for writing. At most 1024 may run at once.
 ProcessEnd run_this_program(const std::vector<std::string>& args, std::FILE* console);

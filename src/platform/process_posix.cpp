@@ -144,9 +144,7 @@ ProcessEnd run_this_program(const std::vector<std::string>& args, std::FILE* con
     // (execv puts the handled signals back to their default action.)
     if (null_in < 0 || dup2(null_in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) _exit(127);
     execv(argv[0], argv.data());
-    say("ERRO: o programa não pôde ser iniciado: ");
-    say(std::strerror(errno));
-    say("\n");
+    say("ERRO: o programa não pôde ser iniciado de novo para o caso\n");
     _exit(127);
   }
   const int fork_error = errno;
