@@ -79,7 +79,8 @@ std::vector<CaseRun> run_cases(const std::vector<std::string>& folders, unsigned
     }
   };
   // (At most 1024 case processes run at once; see run_this_program.)
-  const std::size_t workers = std::min<std::size_t>({std::size_t{jobs}, runs.size(), std::size_t{1024}});
+  const std::size_t workers =
+      std::min<std::size_t>({std::size_t{jobs}, runs.size(), std::size_t{1024}});
   std::vector<std::thread> threads;
   for (std::size_t w = 0; w < workers; ++w) threads.emplace_back(work);
 
