@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "campaign/campaign.hpp"
+#include "campaign/campaign_command_line.hpp"
 #include "driver/command_line.hpp"
 #include "driver/run.hpp"
 #include "platform/platform.hpp"
@@ -16,6 +18,11 @@
 int main(int argc, char** argv) {
   open_closed_standard_streams();
   try {
+    // -- The campaign (several working folders) and --novo: their own forms.
+    if (const auto campaign =
+            parse_campaign_command_line(std::vector<std::string>(argv + 1, argv + argc)))
+      return run_campaign_command(*campaign);
+    // --
     const CommandLine cl = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     if (cl.action == CommandLine::Action::Help) {
       write_console(stdout, help_text());

@@ -38,11 +38,17 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::string usage_line() {
-  return "Uso: propulsigraf_3p0 [pasta | -h | -V]   (a ajuda: propulsigraf_3p0 --ajuda)\n";
+  return "Uso: propulsigraf_3p0 [pasta | -h | -V]   (a ajuda: propulsigraf_3p0 --ajuda)\n"
+         // -- Campaign
+         "     propulsigraf_3p0 [-j N] [--campanha DIR] PASTA1 PASTA2 ...   |   --novo PASTA\n";
 }
 
 std::string help_text() {
   return "Uso: propulsigraf_3p0 [pasta]\n"
+         // -- Campaign
+         "     propulsigraf_3p0 [-j N] [--campanha DIR] PASTA1 PASTA2 ...\n"
+         "     propulsigraf_3p0 --novo PASTA\n"
+         // --
          "     propulsigraf_3p0 -h | --ajuda | --help\n"
          "     propulsigraf_3p0 -V | --versao | --version\n"
          "\n"
@@ -61,11 +67,33 @@ std::string help_text() {
          "  gnu/         saídas: os roteiros do gnuplot\n"
          "Os arquivos são Windows-1252 com fim de linha CR LF.\n"
          "\n"
+         // -- Campaign
+         "Campanha: com duas ou mais pastas, avalia cada uma num processo próprio (o\n"
+         "programa rodado nela, com a entrada padrão vazia), no máximo N ao mesmo tempo\n"
+         "(-j N; padrão: os processadores disponíveis), e compara os casos em\n"
+         "--campanha DIR (padrão: ./campanha/, criada se faltar): campanha.txt (tabela,\n"
+         "médias, desvios-padrão e dispersões), campanha.csv, campanha_console.txt (o\n"
+         "console de cada caso), campanha_empuxo.png e campanha_pressao.png (as curvas\n"
+         "sobrepostas, com os roteiros .gnu). Cada pasta recebe os mesmos arquivos de\n"
+         "uma execução só nela. Uma linha por caso no console: pasta, código de saída e\n"
+         "It, classe e tq, ou a primeira linha de erro. A mesma pasta duas vezes é\n"
+         "recusada (código 4).\n"
+         "--novo PASTA cria uma pasta de trabalho pronta para editar: entrada/ com os\n"
+         "dados gerais, o caso e as opções comentados e um registro de exemplo;\n"
+         "resultados/ e gnu/ vazias. Recusa uma pasta que existe e não está vazia.\n"
+         "\n"
+         // --
          "Opções:\n"
          "  -h, --ajuda, --help       mostra este texto\n"
          "  -V, --versao, --version   mostra a versão\n"
+         // -- Campaign
+         "  -j N                      campanha: no máximo N casos ao mesmo tempo\n"
+         "  --campanha DIR            campanha: a pasta da comparação\n"
+         "  --novo PASTA              cria uma pasta de trabalho nova\n"
          "\n"
-         "Códigos de saída:\n"
+         "Códigos de saída (de uma campanha: 0 se todos os casos deram 0; senão o maior\n"
+         "código de um caso, 3 para um caso morto; 1 se um arquivo da comparação não\n"
+         "pôde ser escrito):\n"
          "  0  execução completa\n"
          "  1  erro num arquivo de entrada ou de saída, ou na pasta de trabalho\n"
          "  2  a busca da pressão de estagnação não convergiu (ERRO 01)\n"

@@ -279,3 +279,11 @@ std::string line_of(const KeyLines& lines, const std::string& key) {
 void warn_option(const std::string& path, const std::string& what) {
   write_console(stderr, "AVISO: arquivo " + message_text(path) + ": " + what + "\n");
 }
+
+// -- Campaign (--novo)
+std::vector<std::string> option_keys() {
+  std::vector<std::string> keys;
+  for (const OptionGroup* g : kGroups)
+    for (const KeyRule& rule : g->rules) keys.push_back(rule.key);
+  return keys;
+}

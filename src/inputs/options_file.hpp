@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "run/options.hpp"
 #include "run/run_state.hpp"
@@ -25,3 +26,7 @@
 /// apostrophe, or a switched-on output that lacks a key it requires. Keys that
 /// no switched-on output uses are reported by a warning on standard error.
 Options read_options_file(LineSource& source, const CaseData& c);
+
+// -- Campaign (--novo): the options file of a new working folder lists every key.
+/// Every key of the options table, in the table's order.
+std::vector<std::string> option_keys();

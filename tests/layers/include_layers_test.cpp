@@ -33,7 +33,11 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"driver",
      {"run", "textio", "platform", "physics", "figures", "output", "inputs", "curve", "nozzle",
       "reports", "evaluation"}},
-    {"", {"driver", "run", "textio", "platform"}},
+    // The campaign runs the program itself once per working folder.
+    {"campaign",
+     {"run", "textio", "platform", "physics", "figures", "output", "inputs", "curve", "nozzle",
+      "reports", "evaluation", "driver"}},
+    {"", {"campaign", "driver", "run", "textio", "platform"}},
 };
 
 // The folder of `#include "folder/file.hpp"` on this line; empty for any other line.

@@ -234,6 +234,75 @@ caso_zip_roda_o_exemplo() {
     "$(relatorios "$p/exemplo")"
 }
 
+# -- Campanha: um caso morto e pastas com acentos e brancos.
+
+# Um registro longo (800 000 pontos a 100 kHz), para que o caso dure o
+# bastante para ser morto enquanto roda.
+caso_lento() {
+  local d
+  d=$(prepara "$1")
+  awk 'BEGIN { for (i = 0; i < 800000; i++) { t = i / 100000; F = 0; if (t > 0.2 && t < 7.8) F = 150 + 5 * sin(t * 40); printf "%.5f %.4f\r\n", t, F } }' \
+    >"$d/entrada/exemplo_registro.txt"
+  item "$d" 6 100000
+  item "$d" 7 1000000
+  echo "$d"
+}
+
+caso_campanha_com_acentos_e_brancos() {
+  local raiz="$tmp/campanha_nomes" p1 p2
+  mkdir -p "$raiz"
+  p1="ensaio $(utf8 $'\xE7\xE3o') 1"
+  p2="ensaio 2"
+  mv "$(prepara campanha_nomes/p1)" "$raiz/$p1"
+  mv "$(prepara campanha_nomes/p2)" "$raiz/$p2"
+  (cd "$raiz" && "$wine" "$exe" -j 2 --campanha "compara$(utf8 $'\xE7\xE3o')" "$p1" "$p2" \
+    </dev/null >"$raiz.out" 2>"$raiz.err")
+  confere "código de saída" 0 "$?"
+  confere "linhas dos casos" "$p1: 0  It = 354.3149 N.s  classe = I134  tq = 2.646 s|$p2: 0  It = 354.3149 N.s  classe = I134  tq = 2.646 s|" \
+    "$(tr -d '\r' <"$raiz.out" | tr '\n' '|')"
+  local csv="$raiz/compara$(utf8 $'\xE7\xE3o')/campanha.csv"
+  confere "pastas no CSV (Windows-1252)" $'ensaio \xE7\xE3o 1|ensaio 2' \
+    "$(sed -n '2,3p' "$csv" 2>/dev/null | cut -d, -f1 | tr '\n' '|' | sed 's/|$//')"
+  local simples
+  simples=$(prepara campanha_simples)
+  roda "$simples"
+  cmp -s "$raiz/$p1/resultados/exemplo_saida_A.txt" "$simples/resultados/exemplo_saida_A.txt" ||
+    falha "o relatório A do caso difere do de uma execução só"
+}
+
+caso_campanha_com_um_caso_morto() {
+  local raiz="$tmp/campanha_morto" lento pid i
+  mkdir -p "$raiz"
+  prepara campanha_morto/a >/dev/null
+  caso_lento "campanha_morto/lento_$$" >/dev/null
+  prepara campanha_morto/b >/dev/null
+  (cd "$raiz" && "$wine" "$exe" -j 3 a "lento_$$" b </dev/null >"$raiz.out" 2>"$raiz.err"
+    echo $? >"$raiz.rc") &
+  local campanha=$!
+  # O processo do caso (o wine o mostra como "Z:\...\propulsigraf_3p0.exe lento_<pid>").
+  pid=""
+  for ((i = 0; i < 300; i++)); do
+    [ -n "$pid" ] && break
+    sleep 0.1
+    pid=$(ps -eo pid=,stat=,args= | awk -v p="lento_$$" '$2 !~ /Z/ && $3 ~ /propulsigraf_3p0\.exe$/ && $4 == p && NF == 4 { print $1 }')
+  done
+  if [ -z "$pid" ]; then
+    falha "o processo do caso lento não apareceu"
+    wait "$campanha"
+    return
+  fi
+  sleep 0.5
+  kill -9 $pid
+  wait "$campanha"
+  confere "código de saída" 3 "$(cat "$raiz.rc")"
+  local saida
+  saida=$(tr -d '\r' <"$raiz.out")
+  [[ "$saida" == *"lento_$$: 3  "* ]] || falha "o caso morto não aparece como morto: [$saida]"
+  [[ "$saida" == *"a: 0  It = "* && "$saida" == *"b: 0  It = "* ]] || falha "os outros casos: [$saida]"
+  grep -q "^lento_$$,,3," "$raiz/campanha/campanha.csv" || falha "o CSV não lista o caso morto"
+}
+# --
+
 casos=(
   "nomes com €, travessão, aspas curvas e brancos; relatório B antigo:caso_nomes_com_euro_e_espacos"
   "relatório B existente, nada de .parcial:caso_relatorio_b_existente_sem_parcial"
@@ -248,6 +317,9 @@ casos=(
   "ERRO 01 com a entrada padrão fechada:caso_erro_01_com_entrada_padrao_fechada"
   "mensagem legível num console:caso_mensagem_legivel_no_console"
   "zip: rodar_exemplo.bat escreve os quatro relatórios:caso_zip_roda_o_exemplo"
+  # -- Campanha
+  "campanha: pastas com acentos e brancos:caso_campanha_com_acentos_e_brancos"
+  "campanha: um caso morto, os outros terminam:caso_campanha_com_um_caso_morto"
 )
 for c in "${casos[@]}"; do
   nome=${c%:*}

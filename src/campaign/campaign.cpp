@@ -1,0 +1,173 @@
+#include "campaign/campaign.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "campaign/case_reports.hpp"
+#include "campaign/case_runs.hpp"
+#include "campaign/comparison_files.hpp"
+#include "campaign/new_folder.hpp"
+#include "campaign/overlay_charts.hpp"
+#include "campaign/published_file.hpp"
+#include "platform/platform.hpp"
+#include "platform/process.hpp"
+#include "reports/chart_plotter.hpp"
+#include "run/run_error.hpp"
+#include "textio/cp1252.hpp"
+#include "textio/output_file.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// About this many points of each curve go into an overlay chart.
+constexpr std::size_t kChartPoints = 4000;
+
+// The folder after resolving ".", ".." and links; as written when it does not exist.
+fs::path resolved(const std::string& folder) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(fs::path(folder), ec), ec);
+  if (ec) p = fs::absolute(fs::path(folder), ec).lexically_normal();
+  return p;
+}
+
+void refuse_repeated_folders(const std::vector<std::string>& folders) {
+  std::vector<fs::path> seen;
+  for (const std::string& folder : folders) {
+    const fs::path p = resolved(folder);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      if (seen[i] == p)
+        throw UsageError("a mesma pasta foi dada duas vezes: " + argument_as_utf8(folders[i]) +
+                         " e " + argument_as_utf8(folder));
+    seen.push_back(p);
+  }
+}
+
+// The first line of the case's console that starts with "ERRO", without its line end.
+std::string first_error_line(const std::string& console) {
+  std::size_t start = 0;
+  while (start < console.size()) {
+    std::size_t end = console.find('\n', start);
+    if (end == std::string::npos) end = console.size();
+    std::string line = console.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t text = line.find_first_not_of(' ');
+    if (text != std::string::npos && line.compare(text, 4, "ERRO") == 0) return line.substr(text);
+    start = end + 1;
+  }
+  return "(o caso não escreveu nenhuma linha de ERRO)";
+}
+
+CaseFigures figures_of(const CaseRun& run) {
+  CaseFigures f;
+  f.folder = argument_as_utf8(run.folder);
+  f.status = run.status;
+  f.died = run.died;
+  if (run.died) {
+    f.error = run.how;
+  } else if (run.status != 0) {
+    f.error = first_error_line(run.console);
+  } else {
+    try {
+      if (!read_case_reports(run.folder, run.started, kChartPoints, f)) {
+        f = CaseFigures{};
+        f.folder = argument_as_utf8(run.folder);
+        f.status = 3;
+        f.died = true;
+        f.error = "terminou sem escrever o relatório A (o processo foi encerrado de fora)";
+      }
+    } catch (const RunError& e) {
+      // Ended well, but its files cannot be read for the comparison.
+      f = CaseFigures{};
+      f.folder = argument_as_utf8(run.folder);
+      f.status = 1;
+      f.error = "ERRO: arquivo " + argument_as_utf8(e.file) + ": " + e.what();
+    }
+  }
+  return f;
+}
+
+void remove_scratch(const std::string& dir, std::size_t cases) {
+  for (const char* name :
+       {"campanha_console.txt", "campanha.txt", "campanha.csv", "campanha_empuxo.gnu",
+        "campanha_empuxo.png", "campanha_pressao.gnu", "campanha_pressao.png"})
+    remove_file(partial_path(dir + "/" + name));
+  for (std::size_t i = 0; i < cases; ++i)
+    remove_file(partial_path(dir + "/campanha_console.txt") + ".caso" + std::to_string(i + 1));
+}
+
+// The comparison files, in this order; each is put in place whole.
+void write_comparison(const Comparison& c, const std::vector<std::string>& consoles,
+                      const std::string& dir) {
+  publish_whole_file(dir + "/campanha_console.txt", campaign_console(c, consoles));
+  publish_whole_file(dir + "/campanha.txt", comparison_table(c));
+  publish_whole_file(dir + "/campanha.csv", comparison_csv(c));
+  ChartPlotter plotter;
+  make_overlay_chart(c, Overlay::Thrust, dir, plotter);
+  make_overlay_chart(c, Overlay::Pressure, dir, plotter);
+  // The one-file web page of the comparison, campanha.html, comes here, after
+  // the other comparison files, written from the same Comparison.
+}
+
+}  // namespace
+
+int run_campaign(const CampaignRequest& request) {
+  refuse_repeated_folders(request.folders);
+  const std::string& dir = request.comparison_dir;
+  {
+    std::error_code ec;
+    fs::create_directories(fs::path(dir), ec);
+    if (ec || !fs::is_directory(fs::path(dir), ec)) {
+      write_console(stderr, "ERRO: pasta da campanha " + argument_as_utf8(dir) +
+                                ": não foi possível criá-la\n");
+      return 1;
+    }
+  }
+  tie_children_to_this_process();
+  const unsigned jobs = request.jobs ? request.jobs : usable_processors();
+  const std::vector<CaseRun> runs =
+      run_cases(request.folders, jobs, partial_path(dir + "/campanha_console.txt"));
+  if (interrupt_requested()) {
+    remove_scratch(dir, runs.size());
+    write_console(stderr,
+                  "ERRO: campanha interrompida; os casos em andamento foram encerrados e "
+                  "a comparação anterior ficou como estava\n");
+    end_as_interrupted();
+  }
+
+  Comparison c;
+  std::vector<std::string> consoles;
+  int status = 0;
+  for (const CaseRun& run : runs) {
+    c.cases.push_back(figures_of(run));
+    consoles.push_back(run.console);
+    status = std::max(status, c.cases.back().status);
+  }
+  c.statistics = column_statistics(c.cases);
+  std::string lines;
+  for (const CaseFigures& f : c.cases) lines += case_console_line(f);
+  write_console(stdout, lines);
+  std::fflush(stdout);
+
+  try {
+    write_comparison(c, consoles, dir);
+  } catch (const RunError& e) {
+    remove_scratch(dir, 0);
+    std::fflush(stdout);
+    write_console(stderr, "ERRO: arquivo " + argument_as_utf8(e.file) + ": " + e.what() + "\n");
+    return std::max(status, 1);
+  }
+  if (interrupt_requested()) end_as_interrupted();
+  return status;
+}
+
+int run_campaign_command(const CampaignCommand& command) {
+  if (command.kind == CampaignCommand::Kind::Campaign) return run_campaign(command.campaign);
+  make_new_working_folder(command.new_folder);
+  write_console(stdout, "Pasta de trabalho criada: " + argument_as_utf8(command.new_folder) +
+                            "\nEdite os arquivos de entrada/ e rode: propulsigraf_3p0 " +
+                            argument_as_utf8(command.new_folder) + "\n");
+  return 0;
+}

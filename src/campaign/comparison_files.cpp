@@ -1,0 +1,186 @@
+#include "campaign/comparison_files.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "textio/cp1252.hpp"
+#include "textio/shortest_number.hpp"
+
+namespace {
+
+// The table's columns after pasta and Caso: the figures, with the two classes
+// in their places.
+struct TableColumn {
+  const char* heading;
+  int column;          // a Column, or -1 for a class
+  bool certification;  // classe5 rather than classe
+};
+const TableColumn kTable[] = {
+    {"It (N.s)", kIt, false},     {"Fmed (N)", kFmed, false},   {"tq (s)", kTq, false},
+    {"Is (s)", kIs, false},       {"classe", -1, false},        {"Fmax (N)", kFmax, false},
+    {"pmax (bar)", kPmax, false}, {"pmed (bar)", kPmed, false}, {"Dg (m)", kDg, false},
+    {"M (g)", kM, false},         {"Fmed5 (N)", kFmed5, false}, {"tq5 (s)", kTq5, false},
+    {"classe5", -1, true},
+};
+
+std::size_t characters(std::string_view utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string seven_digits(double v) {
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7);
+  return std::string(buffer, r.ptr);
+}
+
+std::string figure(const std::optional<double>& v) {
+  return v ? shortest(*v) : "-";
+}
+
+std::string statistic(const std::optional<double>& v) {
+  return v ? seven_digits(*v) : "-";
+}
+
+std::string cases_word(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " caso" : " casos");
+}
+
+void append_rows(std::string& out, const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> width;
+  for (const auto& row : rows)
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (width.size() <= i) width.push_back(0);
+      width[i] = std::max(width[i], characters(row[i]));
+    }
+  for (const auto& row : rows) {
+    std::string line = " ";
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      line += row[i];
+      if (i + 1 < row.size()) line.append(width[i] - characters(row[i]) + 2, ' ');
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+}
+
+std::string crlf(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::string csv_text(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string comparison_table(const Comparison& c) {
+  std::size_t ok = 0;
+  for (const CaseFigures& f : c.cases) ok += f.succeeded();
+  std::string text = " PROPULSIGRAF 3.0 - COMPARAÇÃO DOS ENSAIOS DA CAMPANHA\n\n";
+  text += ' ';
+  text += cases_word(c.cases.size());
+  text += ": " + std::to_string(ok) + " com sucesso, ";
+  text += std::to_string(c.cases.size() - ok) + " com falha\n\n";
+  text += " ---------- CASOS, NA ORDEM DADA ----------\n\n";
+
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> heading = {"pasta", "Caso"};
+  for (const TableColumn& col : kTable) heading.push_back(col.heading);
+  rows.push_back(heading);
+  for (const CaseFigures& f : c.cases) {
+    std::vector<std::string> row = {f.folder, f.caso.empty() ? "-" : cp1252_to_utf8(f.caso)};
+    for (const TableColumn& col : kTable) {
+      if (!f.succeeded()) {
+        row.push_back("-");
+      } else if (col.column < 0) {
+        const std::string& k = col.certification ? f.classe5 : f.classe;
+        row.push_back(k.empty() ? "-" : cp1252_to_utf8(k));
+      } else {
+        row.push_back(figure(f.value[col.column]));
+      }
+    }
+    rows.push_back(row);
+  }
+  rows.push_back({});
+  const char* labels[3] = {"média", "desvio-padrão", "dispersão (%)"};
+  for (int k = 0; k < 3; ++k) {
+    std::vector<std::string> row = {labels[k], k == 0 ? cases_word(ok) : ""};
+    for (const TableColumn& col : kTable) {
+      if (col.column < 0) {
+        row.push_back("");
+        continue;
+      }
+      const ColumnStatistics& s = c.statistics[col.column];
+      row.push_back(statistic(k == 0 ? s.mean : k == 1 ? s.deviation : s.spread));
+    }
+    rows.push_back(row);
+  }
+  append_rows(text, rows);
+  text +=
+      "\n desvio-padrão: o da amostra (n - 1); dispersão: (maior - menor) em % da média;\n"
+      " estatísticas sobre os casos com sucesso que têm a figura.\n";
+
+  if (ok < c.cases.size()) {
+    text += "\n ---------- CASOS COM FALHA ----------\n\n";
+    for (const CaseFigures& f : c.cases)
+      if (!f.succeeded())
+        text += " " + f.folder + ": código " + std::to_string(f.status) + ": " + f.error + "\n";
+  }
+  return crlf(to_cp1252(text));
+}
+
+std::string comparison_csv(const Comparison& c) {
+  std::string out =
+      "pasta,caso,status,It,Fmed,tq,Is,classe,Fmax,pmax,pmed,Dg,M,Fmed5,tq5,classe5\r\n";
+  for (const CaseFigures& f : c.cases) {
+    out += csv_text(to_cp1252(f.folder)) + "," + csv_text(f.caso) + "," + std::to_string(f.status);
+    for (const TableColumn& col : kTable) {
+      out += ',';
+      if (!f.succeeded()) continue;
+      if (col.column < 0)
+        out += csv_text(col.certification ? f.classe5 : f.classe);
+      else if (f.value[col.column])
+        append_shortest(out, *f.value[col.column]);
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string campaign_console(const Comparison& c, const std::vector<std::string>& consoles) {
+  std::string out;
+  for (std::size_t i = 0; i < c.cases.size(); ++i) {
+    const CaseFigures& f = c.cases[i];
+    out += "===== " + f.folder + ": código " + std::to_string(f.status);
+    if (f.died) out += " (" + f.error + ")";
+    out += " =====\n";
+    out += consoles[i];
+    if (!consoles[i].empty() && consoles[i].back() != '\n') out += '\n';
+  }
+  return out;
+}
+
+std::string case_console_line(const CaseFigures& f) {
+  std::string line = f.folder + ": " + std::to_string(f.status);
+  if (f.succeeded()) {
+    line += "  It = " + figure(f.value[kIt]) + " N.s  classe = " + cp1252_to_utf8(f.classe) +
+            "  tq = " + figure(f.value[kTq]) + " s";
+  } else {
+    line += "  " + f.error;
+  }
+  return line + "\n";
+}
