@@ -101,7 +101,15 @@ std::string new_options_file() {
       "! queima_pressao_min_mpa = 1 ! pressão mínima (MPa) dos pontos do ajuste; padrão: nenhuma\n"
       "! queima_corte_alma = 0.05   ! pontas da alma queimada deixadas fora do ajuste; padrão "
       "0.05\n"
-      "! queima_pressao = absoluta  ! absoluta ou manometrica; padrão absoluta\n";
+      "! queima_pressao = absoluta  ! absoluta ou manometrica; padrão absoluta\n"
+      "! incerteza_celula_pct = 0.5 ! incerteza da calibração da célula (% da leitura); qualquer "
+      "chave incerteza_* liga o relatório de incerteza\n"
+      "! incerteza_zero_n = 1       ! incerteza do zero da célula (N)\n"
+      "! incerteza_massa_kg = 0.003 ! incerteza da massa de propelente (kg)\n"
+      "! incerteza_dg_mm = 0.05     ! incerteza do diâmetro da garganta (mm)\n"
+      "! incerteza_de_mm = 0.05     ! incerteza do diâmetro de saída (mm, modo 2)\n"
+      "! incerteza_relogio_ppm = 20 ! incerteza do relógio da aquisição (ppm)\n"
+      "! incerteza_monte_carlo = 0  ! sorteios de Monte Carlo (0: nenhum); padrão 0\n";
   // A key of the table that has no line above still gets one.
   for (const std::string& key : option_keys())
     if (text.find("\n! " + key + " = ") == std::string::npos)
