@@ -24,7 +24,8 @@ struct Entry {
 };
 
 // The one table of keys: every feature's group, in the order the README lists them.
-const OptionGroup* const kGroups[] = {&kMotorOptions, &kPressureOptions, &kSummaryOptions};
+const OptionGroup* const kGroups[] = {&kMotorOptions, &kPressureOptions, &kSummaryOptions,
+                                      &kRecordImportOptions};
 
 constexpr std::size_t kMaxText = 90;
 
@@ -241,6 +242,10 @@ Options read_options_file(LineSource& source, const CaseData& c) {
   }
   o.present = !source.missing();
   if (!o.present) return o;
+  // The record import: where registro_tara was set, for a refusal that needs the record.
+  o.registro.options_path = source.path();
+  if (auto tara = lines.find("registro_tara"); tara != lines.end())
+    o.registro.tara_line = tara->second;
 
   for (const OptionGroup* g : kGroups)
     if (g->check) g->check(o, c, lines, source.path());
