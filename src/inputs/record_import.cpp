@@ -125,7 +125,8 @@ ImportedRecord import_record(LineSource& source, const ImportSettings& r, std::i
       const double burn_from = d.first_time + static_cast<double>(from) * dt;
       const double burn_to = d.first_time + static_cast<double>(to) * dt;
       for (std::size_t i = 1; i < cols.t.size(); ++i)
-        if (cols.t[i] - cols.t[i - 1] > 5 * dt && cols.t[i] > burn_from && cols.t[i - 1] < burn_to)
+        if (cols.t[i] - cols.t[i - 1] > 5 * dt && cols.t[i] > burn_from &&
+            cols.t[i - 1] < burn_to && d.gaps_in_burn_count++ < 20)
           d.gaps_in_burn.push_back({cols.t[i - 1], cols.t[i]});
     }
   }

@@ -63,9 +63,12 @@ void write_import_report(const RunState& s) {
                       d.largest_gap_at);
     count("repetidos", "amostras de tempo repetido, tomadas pela média com a anterior",
           d.stamps_merged);
+    count("lacunas na queima",
+          "passos de mais de 5 passos 1/w dentro da queima (empuxo acima de 5 % do máximo), "
+          "interpolados linearmente",
+          d.gaps_in_burn_count);
     for (const ImportDetails::Gap& g : d.gaps_in_burn)
-      text("lacuna na queima",
-           "lacuna de mais de 5 passos 1/w dentro da queima, interpolada linearmente (s)",
+      text("lacuna na queima", "de quando a quando (s; as 20 primeiras)",
            shortest(g.from) + " a " + shortest(g.to));
   }
   write_figure_line(out, "w", "frequência da grade da avaliação (Hz)", s.in.w);
