@@ -44,7 +44,7 @@ void run(std::vector<double>& v, const Biquad (&s)[2]) {
 std::vector<double> zero_phase_lowpass(std::span<const double> x, double fc, double w) {
   const std::size_t n = x.size();
   if (n < 2) return std::vector<double>(x.begin(), x.end());
-  const auto wanted = static_cast<std::size_t>(std::ceil(3 * w / fc));
+  const auto wanted = static_cast<std::size_t>(std::ceil(8 * w / fc));
   const std::size_t pad = std::min(n - 1, std::max<std::size_t>(wanted, 15));
   std::vector<double> v;
   v.reserve(n + 2 * pad);

@@ -7,7 +7,7 @@
 /// with the cut-off prewarped), run forward and then backward, so that no
 /// sample is shifted in time and the gain is |H(f)|^2 = 1 / (1 + (f/fc)^8)
 /// (in the analog prototype; 1/257 at twice the cut-off). Each end is extended
-/// by its point reflection (2 x[0] - x[j]) over three periods of the cut-off
+/// by its point reflection (2 x[0] - x[j]) over eight periods of the cut-off
 /// and the filter starts at rest on the extension's first value, so that a
 /// record that starts or ends on a level or a slope does not ring. A constant
 /// record comes out constant.

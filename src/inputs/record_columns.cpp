@@ -152,7 +152,7 @@ class Reader {
   void columns_for(std::size_t n, std::int64_t& thrust, std::int64_t& time) const {
     time =
         r_.coluna_tempo ? *r_.coluna_tempo : (n >= 2 && r_.coluna_empuxo.value_or(2) != 1 ? 1 : 0);
-    thrust = r_.coluna_empuxo ? *r_.coluna_empuxo : (time == 1 ? 2 : 1);
+    thrust = r_.coluna_empuxo ? *r_.coluna_empuxo : (n >= 2 && time <= 1 ? 2 : 1);
   }
 
   bool holds_number(std::string_view field, char mark) const {

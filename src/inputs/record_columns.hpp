@@ -25,8 +25,10 @@
 // say how its fields are written when registro_separador and registro_decimal
 // are auto. Otherwise the first sample decides the separator as the pressure
 // record does (';' with a decimal comma, else blanks, tabs or a comma with a
-// decimal point). Default columns: one field, thrust in 1 and no time; more,
-// time in 1 and thrust in 2.
+// decimal point). Default columns (by the first sample's fields): one field,
+// thrust in 1 and no time; more, time in 1 and thrust in 2 (thrust in 2 also
+// when registro_coluna_tempo = 0 leaves the time column unread; with the time
+// in a later column, thrust in 1).
 
 /// The samples read: thrust in N (units, calibration and sign applied),
 /// times in s (empty without a time column), equal stamps averaged into one.
