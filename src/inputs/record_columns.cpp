@@ -15,6 +15,10 @@ namespace {
 constexpr double kG0 = 9.80665;           // m/s²
 constexpr double kLbf = 4.4482216152605;  // N
 
+// Thrusts (N) and times (s) beyond this are no test stand's: refused, so that
+// every later step stays within the finite numbers.
+constexpr double kLargest = 1e12;
+
 constexpr std::string_view kEndOfHeader = "***End_of_Header***";
 
 std::string_view without_blanks(std::string_view s) {
@@ -221,16 +225,20 @@ class Reader {
     const double reading = number(static_cast<std::size_t>(thrust_col_), "empuxo");
     double f = scale_.factor * (reading - scale_.zero);
     if (r_.inverter) f = -f;
-    if (!std::isfinite(f))
+    if (!(std::fabs(f) <= kLargest))
       fail(about(fields_[static_cast<std::size_t>(thrust_col_) - 1], "empuxo",
                  static_cast<std::size_t>(thrust_col_)) +
-           ", convertido para N, não é um número finito (fora da faixa)");
+           ", convertido para N, passa de 1e12 N em valor absoluto");
     if (time_col_ == 0) {
       out_.F.push_back(f);
       return;
     }
     const double raw_t = number(static_cast<std::size_t>(time_col_), "tempo");
     const double t = raw_t * tscale_;
+    if (!(std::fabs(t) <= kLargest))
+      fail(about(fields_[static_cast<std::size_t>(time_col_) - 1], "tempo",
+                 static_cast<std::size_t>(time_col_)) +
+           ", convertido para s, passa de 1e12 s em valor absoluto");
     if (!out_.t.empty() || group_count_ > 0) {
       if (t < group_t_)
         fail("o tempo " + shortest(t) + " s é menor que o da amostra anterior (" +

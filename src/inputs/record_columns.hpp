@@ -39,7 +39,8 @@ struct RecordColumns {
 /// Reads the record at `source`; fills the reading's part of `details`.
 /// Throws RunError naming the record (and the line): no file, a field that is
 /// not a number, a line with fewer fields than the columns named, NaN or
-/// infinity, a time that goes back, fewer than 2 samples.
+/// infinity, a thrust beyond 1e12 N or a time beyond 1e12 s in magnitude once
+/// converted, a time that goes back, fewer than 2 samples.
 RecordColumns read_record_columns(LineSource& source, const ImportSettings& settings,
                                   ImportDetails& details);
 

@@ -1,6 +1,7 @@
 #include "inputs/record_import.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "figures/idle_part.hpp"
@@ -74,6 +75,21 @@ ImportedRecord import_record(LineSource& source, const ImportSettings& r, std::i
     for (const ReplacedSpike& s : replace_spikes(cols.F))
       d.spikes.push_back({own_time(s.index), s.was, s.now});
 
+  if (has_time) {
+    // A grid far denser than the record is a wrong time unit or w, and would
+    // take memory out of proportion to the samples.
+    d.last_time = cols.t.back();
+    const double points = std::floor((d.last_time - d.first_time) * w + 1e-9) + 1;
+    const double most = std::min(1000 * static_cast<double>(cols.t.size()) + 1e6, 2e9);
+    if (points > most)
+      throw RunError(source.path(),
+                     "o registro vai de " + shortest(d.first_time) + " s a " +
+                         shortest(d.last_time) +
+                         " s: a grade de passo 1/w (w = " + std::to_string(w) + " Hz) teria " +
+                         shortest(points) + " amostras para " + std::to_string(cols.t.size()) +
+                         " lidas (mais que 1000 por amostra lida); veja registro_unidade_tempo "
+                         "e o item 6 do caso (w)");
+  }
   std::vector<double> F = has_time ? grid_samples(cols.t, cols.F, w) : std::move(cols.F);
   if (F.size() < 2)
     throw RunError(source.path(),

@@ -16,7 +16,7 @@ struct ImportDetails {
   std::int64_t thrust_column = 0, time_column = 0;  // from 1; time 0: none
   std::size_t samples_read = 0;                     // sample lines
   std::size_t stamps_merged = 0;                    // samples merged into an earlier one
-  double first_time = 0;                            // the record's first time
+  double first_time = 0, last_time = 0;             // the record's first and last times
   // The record's own step between distinct stamps (0 without a time column).
   double step_median = 0, step_min = 0, step_max = 0;
   double largest_gap = 0, largest_gap_at = 0;  // the longest step and where it starts

@@ -113,21 +113,20 @@ void split_lenient(std::string_view line, FieldSeparator separator,
 }
 
 NumberFault parse_decimal(std::string_view field, char mark, double& value) {
-  std::string t(field);
-  std::size_t i = 0, n = t.size(), digits = 0;
-  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-  while (i < n && digit(t[i])) ++i, ++digits;
-  if (i < n && t[i] == mark) {
-    t[i] = '.';
+  std::size_t i = 0, n = field.size(), digits = 0, mark_at = n;
+  if (i < n && (field[i] == '+' || field[i] == '-')) ++i;
+  while (i < n && digit(field[i])) ++i, ++digits;
+  if (i < n && field[i] == mark) {
+    mark_at = i;
     ++i;
-    while (i < n && digit(t[i])) ++i, ++digits;
+    while (i < n && digit(field[i])) ++i, ++digits;
   }
   bool ok = digits > 0;
-  if (ok && i < n && (t[i] == 'e' || t[i] == 'E')) {
+  if (ok && i < n && (field[i] == 'e' || field[i] == 'E')) {
     ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i < n && (field[i] == '+' || field[i] == '-')) ++i;
     std::size_t exp_digits = 0;
-    while (i < n && digit(t[i])) ++i, ++exp_digits;
+    while (i < n && digit(field[i])) ++i, ++exp_digits;
     ok = exp_digits > 0;
   }
   ok = ok && i == n;
@@ -139,14 +138,30 @@ NumberFault parse_decimal(std::string_view field, char mark, double& value) {
     if (bare == "nan" || bare == "inf" || bare == "infinity") return NumberFault::Word;
     return NumberFault::Malformed;
   }
-  const char* b = t.data();
-  if (*b == '+') ++b;
-  const auto res = std::from_chars(b, t.data() + n, value);
+  // The text from_chars reads: a decimal comma made a point (in a copy).
+  char copy[64];
+  std::string long_copy;
+  const char* b = field.data();
+  if (mark != '.' && mark_at < n) {
+    char* to = copy;
+    if (n >= sizeof copy) {
+      long_copy.assign(field);
+      to = long_copy.data();
+    } else {
+      field.copy(copy, n);
+      copy[n] = 0;
+    }
+    to[mark_at] = '.';
+    b = to;
+  }
+  const char* end = b + n;
+  const char* from = *b == '+' ? b + 1 : b;
+  const auto res = std::from_chars(from, end, value);
   // Out of range: a tiny number reads as 0 (or the nearest subnormal), as the
   // other input files read it; a huge one is refused.
   if (res.ec == std::errc::result_out_of_range)
-    value = std::strtod(t.c_str(), nullptr);
-  else if (res.ec != std::errc() || res.ptr != t.data() + n)
+    value = std::strtod(std::string(b, n).c_str(), nullptr);
+  else if (res.ec != std::errc() || res.ptr != end)
     return NumberFault::Malformed;
   return std::isfinite(value) ? NumberFault::None : NumberFault::TooLarge;
 }

@@ -261,8 +261,15 @@ TEST(RecordImport, RefusesSamplesNamingTheirLine) {
        "aceitos)"},
       {"beyond the doubles once in N", "1e308\n",
        [](ImportSettings& r) { r.unidade_empuxo = "kN"; },
-       "linha 1: o empuxo '1e308' (coluna 1), convertido para N, não é um número finito (fora da "
-       "faixa)"},
+       "linha 1: o empuxo '1e308' (coluna 1), convertido para N, passa de 1e12 N em valor "
+       "absoluto"},
+      {"a time beyond 1e12 s", "0 1\n1e19 1\n", [](ImportSettings& r) { r.unidade_tempo = "us"; },
+       "linha 2: o tempo '1e19' (coluna 1), convertido para s, passa de 1e12 s em valor absoluto"},
+      {"a grid far denser than the record", "0 1\n1e6 2\n", nullptr,
+       "o registro vai de 0 s a 1000000 s: a grade de passo 1/w (w = 10 Hz) teria 10000001 "
+       "amostras "
+       "para 2 lidas (mais que 1000 por amostra lida); veja registro_unidade_tempo e o item 6 "
+       "do caso (w)"},
       {"one sample", "t F\n0 1\n", nullptr,
        "o registro tem só 1 amostra; são precisas ao menos 2 (uma amostra é uma linha com números "
        "nas colunas de tempo e de empuxo; veja registro_cabecalho, registro_coluna_tempo e "
