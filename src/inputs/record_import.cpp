@@ -120,6 +120,7 @@ ImportedRecord import_record(LineSource& source, const ImportSettings& r, std::i
       const std::size_t after = idle_samples_before_ignition(reversed);
       if (after < kMinIdle || after + idle > F.size()) too_few_idle(r, after, "depois da queima");
       d.idle_after = after;
+      d.idle_after_s = (has_time ? d.first_time : 0) + static_cast<double>(F.size() - after) * dt;
       out.tare_end = mean_level(std::span<const double>(F).last(after));
       subtract_level_by_impulse(F, idle, after, out.tare_start, out.tare_end);
     }

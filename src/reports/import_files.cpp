@@ -103,6 +103,10 @@ void write_import_report(const RunState& s) {
     write_figure_line(out, "tara1", "nível em repouso antes da ignição (N)", m.tare_start);
   if (r.tara == "inicio_e_fim") {
     count("n repouso2", "amostras da grade em repouso depois da queima", d.idle_after);
+    write_figure_line(out, "t repouso2",
+                      "tempo da primeira amostra em repouso depois da queima, no relógio do "
+                      "registro (s)",
+                      d.idle_after_s);
     write_figure_line(out, "tara2", "nível em repouso depois da queima (N)", m.tare_end);
   }
   if (r.filtro_hz)

@@ -34,6 +34,7 @@ struct ImportDetails {
   bool idle_given = false;     // the idle part ends at tara_ate_s (else found)
   double idle_end_s = 0;       // where the idle part before ignition ends
   std::size_t idle_after = 0;  // trailing samples of the idle part after burnout (inicio_e_fim)
+  double idle_after_s = 0;     // where that idle part starts
   double range_before_min = 0, range_before_max = 0;  // thrust as read, in N
   double range_after_min = 0, range_after_max = 0;    // on the grid, after tare and filter
 };

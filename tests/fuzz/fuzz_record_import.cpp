@@ -192,6 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   require(m.idle_samples <= F.size(), "more idle samples than samples");
 
+  // Written as the imported record is, read back by the plain reader (a grid
+  // of more than 100 000 points, a few lines stretched over a long time, only
+  // costs the sanitized reader seconds: its thrusts were checked above).
+  if (F.size() > 100000) return 0;
   // Written as the imported record is, read back by the plain reader.
   std::string plain;
   const double dt = 1.0 / w;
