@@ -129,8 +129,11 @@ ImportedRecord import_record(LineSource& source, const ImportSettings& r, std::i
   if (r.filtro_hz) F = zero_phase_lowpass(F, *r.filtro_hz, w);
 
   // Steps of the record longer than 5 grid steps inside the burn (the
-  // stretch where the thrust is at least 5 % of its peak), interpolated across.
+  // stretch where the thrust is at least 5 % of its peak), interpolated
+  // across; in a record sampled more coarsely than the grid, only those
+  // longer than twice its median step as well (every step would be one).
   if (has_time) {
+    const double gap = std::max(5 * dt, 2 * d.step_median);
     const double peak = *std::max_element(F.begin(), F.end());
     std::size_t from = F.size(), to = 0;
     for (std::size_t k = 0; k < F.size(); ++k)
@@ -142,8 +145,8 @@ ImportedRecord import_record(LineSource& source, const ImportSettings& r, std::i
       const double burn_from = d.first_time + static_cast<double>(from) * dt;
       const double burn_to = d.first_time + static_cast<double>(to) * dt;
       for (std::size_t i = 1; i < cols.t.size(); ++i)
-        if (cols.t[i] - cols.t[i - 1] > 5 * dt && cols.t[i] > burn_from &&
-            cols.t[i - 1] < burn_to && d.gaps_in_burn_count++ < 20)
+        if (cols.t[i] - cols.t[i - 1] > gap && cols.t[i] > burn_from && cols.t[i - 1] < burn_to &&
+            d.gaps_in_burn_count++ < 20)
           d.gaps_in_burn.push_back({cols.t[i - 1], cols.t[i]});
     }
   }

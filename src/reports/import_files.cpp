@@ -64,8 +64,8 @@ void write_import_report(const RunState& s) {
     count("repetidos", "amostras de tempo repetido, tomadas pela média com a anterior",
           d.stamps_merged);
     count("lacunas na queima",
-          "passos de mais de 5 passos 1/w dentro da queima (empuxo acima de 5 % do máximo), "
-          "interpolados linearmente",
+          "passos de mais de 5 passos 1/w (e do dobro do passo mediano) dentro da queima "
+          "(empuxo acima de 5 % do máximo), interpolados linearmente",
           d.gaps_in_burn_count);
     for (const ImportDetails::Gap& g : d.gaps_in_burn)
       text("lacuna na queima", "de quando a quando (s; as 20 primeiras)",
@@ -95,7 +95,7 @@ void write_import_report(const RunState& s) {
            : "início e fim: do nível antes da ignição ao de depois da queima, na proporção do "
              "impulso já entregue");
   text("repouso", "fim da parte em repouso antes da ignição",
-       d.idle_given ? "dado em tara_ate_s" : "achado pelo programa (idle_samples_before_ignition)");
+       d.idle_given ? "dado em tara_ate_s" : "achado pelo programa (veja o README)");
   count("n repouso", "amostras da grade em repouso antes da ignição", m.idle_samples);
   write_figure_line(out, "t repouso",
                     "tempo da última amostra em repouso, no relógio do registro (s)", d.idle_end_s);

@@ -23,7 +23,8 @@ struct ImportDetails {
   struct Gap {
     double from, to;
   };
-  std::vector<Gap> gaps_in_burn;  // the first 20 steps longer than 5 grid steps inside the burn
+  std::vector<Gap> gaps_in_burn;       // the first 20 steps longer than 5 grid steps (and 2 median
+                                       // steps) inside the burn
   std::size_t gaps_in_burn_count = 0;  // how many there are in all
   std::size_t grid_samples = 0;        // samples on the evaluation's grid
   std::string calibration;             // the unit and the calibration (Portuguese)

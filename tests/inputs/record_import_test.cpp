@@ -123,6 +123,27 @@ TEST(RecordImport, GridsALineThroughIrregularAndRepeatedStamps) {
   EXPECT_NEAR(m.details.step_min, 0.05, 1e-12);
 }
 
+// A step of the record longer than 5 grid steps inside the burn is named (and
+// interpolated across); one in the idle part is not.
+TEST(RecordImport, NamesTheGapsInsideTheBurn) {
+  std::string text;
+  char line[64];
+  for (int i = 0; i < 300; ++i) {
+    if ((i > 20 && i < 40) || (i > 150 && i < 160)) continue;  // the logger stalled
+    const double F = i >= 100 && i < 200 ? 50.0 : 0.0;
+    std::snprintf(line, sizeof line, "%d %.1f\n", 5000 + 10 * i, F);
+    text += line;
+  }
+  ImportSettings r = settings();
+  r.unidade_tempo = "ms";
+  const ImportDetails d = imported(text, r, 100).details;
+  ASSERT_EQ(d.gaps_in_burn_count, 1u);
+  EXPECT_DOUBLE_EQ(d.gaps_in_burn[0].from, 6.5);
+  EXPECT_DOUBLE_EQ(d.gaps_in_burn[0].to, 6.6);
+  EXPECT_NEAR(d.largest_gap, 0.2, 1e-12);
+  EXPECT_DOUBLE_EQ(d.largest_gap_at, 5.2);
+}
+
 // A synthetic burn at 1 kHz: 0.5 s idle, a 1 s burn of 100 N, 0.5 s idle.
 std::vector<double> burn() {
   std::vector<double> F;
