@@ -208,6 +208,9 @@ class Reader {
       case NumberFault::Malformed:
         break;
     }
+    if (field.empty())
+      fail(std::string("a coluna ") + std::to_string(column) + " (" + what +
+           ") está vazia nesta linha");
     const char other = *mark_ == ',' ? '.' : ',';
     if (field.find(other) != std::string_view::npos && field.find(*mark_) == std::string_view::npos)
       fail(about(field, what, column) + " não é um número: a marca decimal do arquivo é " +

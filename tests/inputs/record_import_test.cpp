@@ -274,6 +274,8 @@ TEST(RecordImport, RefusesSamplesNamingTheirLine) {
        "tempo dada está além deles); são precisas ao menos 2 (uma amostra é uma linha com números "
        "nas colunas de tempo e de empuxo; veja registro_cabecalho, registro_coluna_tempo e "
        "registro_coluna_empuxo)"},
+      {"an empty field", "t,F\n0,1\n,2\n", nullptr,
+       "linha 3: a coluna 1 (tempo) está vazia nesta linha"},
       {"a time that goes back", "0 1\n0.2 2\n0.1 3\n", nullptr,
        "linha 3: o tempo 0.1 s é menor que o da amostra anterior (0.2 s, linha 2): os tempos não "
        "podem voltar"},
