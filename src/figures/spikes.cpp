@@ -10,11 +10,22 @@ double median_in_place(double* b, std::size_t n) {
   return n % 2 ? b[n / 2] : (b[n / 2 - 1] + b[n / 2]) / 2;
 }
 
-// The value below which a fraction `q` of the samples lie (nearest rank).
-double percentile(std::vector<double> v, double q) {
-  const auto k = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1));
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-  return v[k];
+double median3(double a, double b, double c) {
+  return std::max(std::min(a, b), std::min(std::max(a, b), c));
+}
+
+// The range of the record once every sample is the median of itself and its
+// two neighbours (the ends, of the three samples there): an isolated spike
+// does not widen it.
+double range_without_spikes(const std::vector<double>& x) {
+  const std::size_t n = x.size();
+  double low = median3(x[0], x[1], x[2]), high = low;
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const double m = median3(x[i - 1], x[i], x[i + 1]);
+    low = std::min(low, m);
+    high = std::max(high, m);
+  }
+  return high - low;
 }
 
 }  // namespace
@@ -23,7 +34,7 @@ std::vector<ReplacedSpike> replace_spikes(std::vector<double>& F) {
   std::vector<ReplacedSpike> out;
   const std::size_t n = F.size();
   if (n < 3) return out;
-  const double floor = 0.1 * (percentile(F, 0.99) - percentile(F, 0.01));
+  const double floor = 0.1 * range_without_spikes(F);
   const std::vector<double> x = F;
   for (std::size_t i = 0; i < n; ++i) {
     // Beyond both next neighbours (one at an end), on the same side.

@@ -252,6 +252,20 @@ TEST(RecordImport, SpikesAreReplacedByTheMedianOfTheirNeighbours) {
   EXPECT_NEAR(impulse(m.thrust, 1e-3), impulse(burn(), 1e-3), 1e-4 * impulse(burn(), 1e-3));
 }
 
+// A long idle part's noise is no spike, however narrow the noise.
+TEST(RecordImport, NoiseIsNotTakenForSpikes) {
+  std::vector<double> raw;
+  unsigned state = 12345;
+  for (int i = 0; i < 40000; ++i) {
+    state = state * 1103515245u + 12345u;
+    const double noise = static_cast<double>((state >> 8) % 1000) / 1000 - 0.5;
+    raw.push_back(noise + (i >= 20000 && i < 20200 ? 100.0 : 0.0));
+  }
+  const ImportedRecord m =
+      imported(one_column(raw), settings([](ImportSettings& r) { r.picos = "mediana"; }), 1000);
+  EXPECT_EQ(m.details.spikes.size(), 0u);
+}
+
 TEST(RecordImport, RefusesSamplesNamingTheirLine) {
   struct Row {
     const char* name;
