@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "inputs/record_import.hpp"
 #include "nozzle/pressure_search.hpp"
 #include "textio/field_value.hpp"
 #include "textio/format.hpp"
@@ -303,6 +304,74 @@ void BM_ParseReal(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ParseReal);
+
+// ------------------------------------------------------------ record import
+// An hour at 1 kHz (3.6 million lines): the plain record read as the core
+// reads it (a pass counting the lines, then the read), against the same
+// samples as a logger writes them (ms stamps since power-on, grams, commas)
+// imported and put on the grid.
+
+constexpr std::size_t kHourAt1kHz = 3600000;
+
+std::string make_logger_record(std::size_t lines) {
+  std::string text = "millis,grams\r\n";
+  text.reserve(lines * 20);
+  char buf[64];
+  for (std::size_t k = 0; k < lines; ++k) {
+    long long q = static_cast<long long>((k * 7919) % 3000000) - 5000;  // centigrams
+    long long aq = q < 0 ? -q : q;
+    int n = std::snprintf(buf, sizeof buf, "%llu,%s%lld.%02lld\r\n",
+                          static_cast<unsigned long long>(401002 + k), q < 0 ? "-" : "", aq / 100,
+                          aq % 100);
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+void BM_PlainRecordReader(benchmark::State& state) {
+  const auto lines = static_cast<std::size_t>(state.range(0));
+  const std::string record = make_record(lines);
+  double t = 0, F = 0;
+  const ReadTarget targets[] = {ReadTarget::real(t, "tempo"), ReadTarget::real(F, "empuxo")};
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string first = record, second = record;
+    state.ResumeTiming();
+    LineSource count_source("registro.txt", std::move(first));
+    FreeFormReader counter(count_source);
+    std::size_t n = 0;
+    while (counter.skip_line()) ++n;
+    std::vector<double> thrust(n + 1);
+    LineSource source("registro.txt", std::move(second));
+    FreeFormReader reader(source);
+    for (std::size_t k = 1; k <= n; ++k) {
+      reader.read(targets);
+      thrust[k] = F;
+    }
+    keep(thrust.back());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
+}
+BENCHMARK(BM_PlainRecordReader)->Arg(kHourAt1kHz)->Unit(benchmark::kMillisecond);
+
+void BM_ImportRecordReader(benchmark::State& state) {
+  const auto lines = static_cast<std::size_t>(state.range(0));
+  const std::string record = make_logger_record(lines);
+  ImportSettings r;
+  r.on = true;
+  const std::string ms = "ms";
+  r.unidade_tempo = ms;
+  r.unidade_empuxo = ms.substr(1, 0) + "g";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string copy = record;
+    state.ResumeTiming();
+    LineSource source("registro.txt", std::move(copy));
+    keep(import_record(source, r, 1000).thrust.back());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
+}
+BENCHMARK(BM_ImportRecordReader)->Arg(kHourAt1kHz)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "inputs/load_cell_record.hpp"
 #include "inputs/options_file.hpp"
 #include "inputs/pressure_record.hpp"
+#include "inputs/record_import.hpp"
 #include "nozzle/model_comparison.hpp"
 #include "nozzle/pressure_search.hpp"
 #include "output/output_worker.hpp"
@@ -18,6 +19,7 @@
 #include "reports/charts.hpp"
 #include "reports/eng_file.hpp"
 #include "reports/header_block.hpp"
+#include "reports/import_files.hpp"
 #include "reports/pressure_files.hpp"
 #include "reports/report_a.hpp"
 #include "reports/report_b.hpp"
@@ -86,6 +88,12 @@ void run_evaluation() {
   if (s.options.pressao_arquivo) {
     LineSource pressure(input_path(*s.options.pressao_arquivo));
     s.pressure = read_pressure_record(pressure, s.options, s.in.pa);
+  }
+  // The record import (registro_* keys): the record is read and checked here,
+  // before any output file; the core then reads its samples as a plain record's.
+  if (s.options.registro.on) {
+    LineSource record(input_path(s.in.original));
+    s.imported = import_record(record, s.options.registro, s.in.w);
   }
 
   // Destroyed in reverse order: the log hands over its last lines and waits
@@ -163,7 +171,11 @@ void run_evaluation() {
   // The summary chart comes last of them.
   if (o.grafico_resumo) make_summary_chart(s, cert ? *cert : certification_figures(s), plotter);
 
-  // The record import's files come here, before the burn rate's.
+  // The record import's files.
+  if (s.imported.present) {
+    write_imported_record(s);
+    write_import_report(s);
+  }
 
   // The propellant's burn rate (grao_* keys): the CSV, the report, the chart,
   // then the report's warnings on standard error.

@@ -31,8 +31,24 @@ std::size_t idle_samples_before_ignition(std::span<const double> F) {
   const double spread = 1.4826 * median_of(idle);
   const double rise = std::max(0.05 * (F[peak] - level), 5 * spread);
   if (!(rise > 0)) return 0;
+  // The stretches above level + rise, and the impulse-like sum of each: the
+  // burn is the first that holds at least half of the largest sum, so that a
+  // short push by hand before the test, even above the burn's peak, is not
+  // taken for it.
+  std::vector<std::pair<std::size_t, double>> runs;  // first sample, sum of F - level
+  for (std::size_t i = 0; i < F.size(); ++i) {
+    if (!(F[i] > level + rise)) continue;
+    if (i == 0 || !(F[i - 1] > level + rise)) runs.emplace_back(i, 0.0);
+    runs.back().second += F[i] - level;
+  }
+  double largest = 0;
+  for (const auto& r : runs) largest = std::max(largest, r.second);
   std::size_t ignition = 0;
-  while (ignition < peak && !(F[ignition] > level + rise)) ++ignition;
+  for (const auto& r : runs)
+    if (r.second >= largest / 2) {
+      ignition = r.first;
+      break;
+    }
   std::size_t end = ignition;
   while (end > 0 && F[end - 1] > level + 3 * spread) --end;
   return end;

@@ -1,5 +1,7 @@
 #include "inputs/load_cell_record.hpp"
 
+#include <algorithm>
+
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "textio/free_form_reader.hpp"
@@ -36,7 +38,13 @@ void list_points(const RunState& s, RunLog& log, std::int32_t n) {
 void read_load_cell_record(RunState& s, RunLog& log) {
   const std::string path = input_path(s.in.original);
   bool missing = false;
-  s.nc = count_records(path, s.in.nmax, missing);
+  // An imported record: its samples, read as the plain record's would be.
+  const std::vector<double>* imported = s.imported.present ? &s.imported.thrust : nullptr;
+  if (imported)
+    s.nc = static_cast<std::int32_t>(std::min<std::size_t>(
+        imported->size(), static_cast<std::size_t>(std::max<std::int32_t>(s.in.nmax, 0))));
+  else
+    s.nc = count_records(path, s.in.nmax, missing);
   if (s.nc == 0) {
     throw RunError(path, missing         ? "o arquivo do registro não existe"
                          : s.in.nmax < 1 ? "nmax (item 7 do caso) é menor que 1: nenhum ponto"
@@ -62,7 +70,10 @@ void read_load_cell_record(RunState& s, RunLog& log) {
   std::int32_t k = 1;
   try {
     for (; k <= s.nc; ++k) {
-      reader.read(targets);
+      if (imported)
+        thrust = (*imported)[static_cast<std::size_t>(k - 1)];
+      else
+        reader.read(targets);
       s.T[k] = static_cast<double>(k - 1) * s.dt;
       s.F[k] = thrust;
       if (s.T[k] <= s.in.ti) s.first = k;

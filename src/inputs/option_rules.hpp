@@ -61,5 +61,6 @@ void warn_option(const std::string& path, const std::string& what);
 extern const OptionGroup kMotorOptions;
 extern const OptionGroup kPressureOptions;
 extern const OptionGroup kSummaryOptions;
-extern const OptionGroup kBurnRateOptions;  // the propellant's burn rate
-extern const OptionGroup kUncertaintyOptions;  // incerteza_*
+extern const OptionGroup kRecordImportOptions;  // registro_*, celula_*, tara_ate_s
+extern const OptionGroup kBurnRateOptions;      // the propellant's burn rate
+extern const OptionGroup kUncertaintyOptions;   // incerteza_*

@@ -28,6 +28,8 @@ const OptionGroup* const kGroups[] = {
     &kMotorOptions,
     &kPressureOptions,
     &kSummaryOptions,
+    // The record import.
+    &kRecordImportOptions,
     // The propellant's burn rate.
     &kBurnRateOptions,
     // Measurement uncertainty.
@@ -249,6 +251,10 @@ Options read_options_file(LineSource& source, const CaseData& c) {
   }
   o.present = !source.missing();
   if (!o.present) return o;
+  // The record import: where registro_tara was set, for a refusal that needs the record.
+  o.registro.options_path = source.path();
+  if (auto tara = lines.find("registro_tara"); tara != lines.end())
+    o.registro.tara_line = tara->second;
 
   for (const OptionGroup* g : kGroups)
     if (g->check) g->check(o, c, lines, source.path());

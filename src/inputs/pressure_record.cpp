@@ -1,37 +1,18 @@
 #include "inputs/pressure_record.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "figures/pressure_comparison.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
+#include "textio/sample_fields.hpp"
 #include "textio/shortest_number.hpp"
 
 namespace {
-
-bool blank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-bool digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-/// Whether the line (after blanks) starts as a number does: a digit, or a
-/// sign or decimal mark followed by one.
-bool starts_with_number(std::string_view line) {
-  std::size_t i = 0;
-  while (i < line.size() && blank(line[i])) ++i;
-  if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
-  if (i < line.size() && (line[i] == '.' || line[i] == ',')) ++i;
-  return i < line.size() && digit(line[i]);
-}
-
-enum class Separator { Unknown, Plain, Semicolon };
 
 const char* const kForm =
     " (cada linha: tempo em s e pressão, separados por espaços, tabulações ou vírgula com ponto "
@@ -45,93 +26,49 @@ class Reader {
     throw RunError(source_.path(), "linha " + std::to_string(source_.line_number()) + ": " + why);
   }
 
-  /// The two fields of a sample line.
-  void split(std::string_view line, std::string_view (&fields)[2]) {
-    if (separator_ == Separator::Unknown)
-      separator_ =
-          line.find(';') != std::string_view::npos ? Separator::Semicolon : Separator::Plain;
-    std::size_t count = 0, i = 0, n = line.size();
-    auto skip_blanks = [&] {
-      while (i < n && blank(line[i])) ++i;
-    };
-    skip_blanks();
-    while (i < n) {
-      const std::size_t start = i;
-      if (separator_ == Separator::Semicolon) {
-        while (i < n && line[i] != ';' && !blank(line[i])) ++i;
-      } else {
-        while (i < n && line[i] != ',' && line[i] != ';' && !blank(line[i])) ++i;
-      }
-      const std::string_view field = line.substr(start, i - start);
-      if (field.empty()) fail("campo vazio entre dois separadores" + std::string(kForm));
-      if (count == 2)
+  /// The two fields of a sample line; the first sample decides the separator.
+  void split(std::string_view line, std::vector<std::string_view>& fields) {
+    if (!separator_) separator_ = separator_of_first_sample(line);
+    const bool semicolon = *separator_ == FieldSeparator::Semicolon;
+    switch (split_strict(line, *separator_, 2, fields)) {
+      case SplitFault::None:
+        break;
+      case SplitFault::EmptyField:
+        fail("campo vazio entre dois separadores" + std::string(kForm));
+      case SplitFault::TooMany:
         fail("há mais de dois campos; espera-se só o tempo e a pressão" + std::string(kForm));
-      fields[count++] = field;
-      skip_blanks();
-      if (i == n) break;
-      const char sep = separator_ == Separator::Semicolon ? ';' : ',';
-      if (line[i] == sep) {
-        ++i;
-        skip_blanks();
-        if (i == n) fail("falta um número depois do separador" + std::string(kForm));
-      } else if (line[i] == ';' || line[i] == ',') {
-        fail(separator_ == Separator::Semicolon
-                 ? "o arquivo separa os campos com ; (vírgula decimal), mas esta linha não" +
-                       std::string(kForm)
-                 : "o arquivo separa os campos com espaços, tabulações ou vírgulas, mas esta "
-                   "linha usa ;" +
-                       std::string(kForm));
-      } else if (separator_ == Separator::Semicolon) {
+      case SplitFault::NothingAfterSeparator:
+        fail("falta um número depois do separador" + std::string(kForm));
+      case SplitFault::OtherSeparator:
+        fail(semicolon ? "o arquivo separa os campos com ; (vírgula decimal), mas esta linha não" +
+                             std::string(kForm)
+                       : "o arquivo separa os campos com espaços, tabulações ou vírgulas, mas "
+                         "esta linha usa ;" +
+                             std::string(kForm));
+      case SplitFault::BlankInside:
         fail("com ; os campos são separados só por ;" + std::string(kForm));
-      }
     }
-    if (count < 2) fail("falta a pressão: espera-se o tempo e a pressão" + std::string(kForm));
+    if (fields.size() < 2)
+      fail("falta a pressão: espera-se o tempo e a pressão" + std::string(kForm));
   }
 
   /// One number: sign, digits with the file's decimal mark, exponent.
   double number(std::string_view field, const char* what) const {
-    const char mark = separator_ == Separator::Semicolon ? ',' : '.';
-    std::string t(field);
-    std::size_t i = 0, n = t.size(), digits = 0;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    while (i < n && digit(t[i])) ++i, ++digits;
-    if (i < n && t[i] == mark) {
-      t[i] = '.';
-      ++i;
-      while (i < n && digit(t[i])) ++i, ++digits;
-    }
-    bool ok = digits > 0;
-    if (ok && i < n && (t[i] == 'e' || t[i] == 'E')) {
-      ++i;
-      if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-      std::size_t exp_digits = 0;
-      while (i < n && digit(t[i])) ++i, ++exp_digits;
-      ok = exp_digits > 0;
-    }
-    ok = ok && i == n;
-    if (!ok) {
-      std::string lower;
-      for (char c : field) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      const std::string_view bare = std::string_view(lower).substr(
-          !lower.empty() && (lower[0] == '+' || lower[0] == '-') ? 1 : 0);
-      if (bare == "nan" || bare == "inf" || bare == "infinity")
-        fail(about(field, what) + " não é um número finito (NaN e infinito não são aceitos)");
-      if (separator_ == Separator::Semicolon && field.find('.') != std::string_view::npos)
-        fail(about(field, what) + " tem ponto: com ; a marca decimal é a vírgula");
-      fail(about(field, what) + " não é um número" + kForm);
-    }
+    const bool semicolon = separator_ == FieldSeparator::Semicolon;
     double v = 0;
-    const char* b = t.data();
-    if (*b == '+') ++b;
-    const auto res = std::from_chars(b, t.data() + n, v);
-    // Out of range: a tiny number reads as 0 (or the nearest subnormal), as
-    // the other input files read it; a huge one is refused.
-    if (res.ec == std::errc::result_out_of_range)
-      v = std::strtod(t.c_str(), nullptr);
-    else if (res.ec != std::errc() || res.ptr != t.data() + n)
-      fail(about(field, what) + " não é um número" + kForm);
-    if (!std::isfinite(v)) fail(about(field, what) + " não é um número finito (fora da faixa)");
-    return v;
+    switch (parse_decimal(field, semicolon ? ',' : '.', v)) {
+      case NumberFault::None:
+        return v;
+      case NumberFault::Word:
+        fail(about(field, what) + " não é um número finito (NaN e infinito não são aceitos)");
+      case NumberFault::TooLarge:
+        fail(about(field, what) + " não é um número finito (fora da faixa)");
+      case NumberFault::Malformed:
+        break;
+    }
+    if (semicolon && field.find('.') != std::string_view::npos)
+      fail(about(field, what) + " tem ponto: com ; a marca decimal é a vírgula");
+    fail(about(field, what) + " não é um número" + kForm);
   }
 
   /// The pressure `field` read as `value` in `unit`, in absolute bar; a
@@ -157,14 +94,8 @@ class Reader {
   }
 
   LineSource& source_;
-  Separator separator_ = Separator::Unknown;
+  std::optional<FieldSeparator> separator_;  // set by the first sample
 };
-
-bool is_blank_line(std::string_view line) {
-  for (char c : line)
-    if (!blank(c)) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -177,7 +108,7 @@ MeasuredPressure read_pressure_record(LineSource& source, const Options& options
 
   Reader reader(source);
   std::string_view line;
-  std::string_view fields[2];
+  std::vector<std::string_view> fields;
   long previous_line = 0;
   while (source.next(line)) {
     if (source.line_number() == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "run/import_details.hpp"
+
 /// What the record import hands to the later stages beside the samples the
 /// core reads (which it gets as if they were a plain record). Empty unless a
 /// registro_* key is given in the options file.
@@ -16,4 +18,6 @@ struct ImportedRecord {
   std::size_t idle_samples = 0;
   /// N, the idle levels subtracted before ignition and after burnout (0 without a tare).
   double tare_start = 0, tare_end = 0;
+  /// How the record was read and processed, for the import report.
+  ImportDetails details;
 };

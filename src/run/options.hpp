@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "run/import_settings.hpp"
+
 /// The settings of the optional options file "./entrada/propulsigraf_3p0_opcoes.txt",
 /// read once before anything is written. Without the file every member keeps
 /// its default, and the run writes exactly the files it writes without options.
@@ -28,6 +30,10 @@ struct Options {
 
   // The one-page summary chart.
   bool grafico_resumo = false;
+
+  // The record import: how the load-cell record is read when any registro_*
+  // key is given (see inputs/record_import_options.cpp).
+  ImportSettings registro;
 
   // The propellant's burn rate from the grain's geometry (grao_*, queima_*).
   // The five geometry keys come together (checked when the file is read).

@@ -65,6 +65,7 @@ const std::string kAllOptions =
     "motor_diametro_mm = 29\r\nmotor_comprimento_mm = 124.5\r\nmotor_massa_total_kg = 0.05\r\n"
     "pressao_arquivo = pressao.txt\r\npressao_atraso_s = 0\r\n"
     "grafico_resumo = 1\r\n"
+    "registro_coluna_tempo = 0\r\n"
     // The burn rate: a tube 20 mm outside, 8 mm core, 40 mm long.
     "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
     "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n"
@@ -79,7 +80,10 @@ const std::vector<std::string> kOptionalFiles = {
     "resultados/c01_pressao.txt",
     "gnu/propulsigraf_3p0_pressao.gnu",
     "gnu/propulsigraf_3p0_resumo.gnu",
-    // The burn rate's files (the record import's come before them).
+    // The record import's files.
+    "resultados/c01_registro_importado.txt",
+    "resultados/c01_importacao.txt",
+    // The burn rate's files.
     "resultados/c01_queima.csv",
     "resultados/c01_queima.txt",
     "gnu/propulsigraf_3p0_queima.gnu",

@@ -24,6 +24,17 @@ TEST(IdlePart, EndsWhereTheRiseStarts) {
   EXPECT_EQ(idle_samples_before_ignition(record(7, 0.0, 20, 500)), 7u);
 }
 
+// A short push by hand before the test, above the burn's peak (a vertical
+// stand checked by pressing on it), is part of the idle part; so is an
+// igniter's blip.
+TEST(IdlePart, ShortPushesAndBlipsBeforeTheBurnAreNotIgnition) {
+  std::vector<double> F = record(100, 1.0, 5, 500);
+  for (std::size_t i = 60; i < 63; ++i) F[i] = 800;
+  EXPECT_EQ(idle_samples_before_ignition(F), 100u);
+  F[20] = 60;
+  EXPECT_EQ(idle_samples_before_ignition(F), 100u);
+}
+
 TEST(IdlePart, NoIdlePartWhenTheRecordStartsBurningOrNeverRises) {
   EXPECT_EQ(idle_samples_before_ignition(record(0, 0.0, 1, 500)), 0u);
   EXPECT_EQ(idle_samples_before_ignition(std::vector<double>(30, 2.0)), 0u);
