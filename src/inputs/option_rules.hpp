@@ -61,3 +61,4 @@ void warn_option(const std::string& path, const std::string& what);
 extern const OptionGroup kMotorOptions;
 extern const OptionGroup kPressureOptions;
 extern const OptionGroup kSummaryOptions;
+extern const OptionGroup kPageOptions;  // the report as one web page

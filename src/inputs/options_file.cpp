@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inputs/option_rules.hpp"
+#include "output/warnings.hpp"
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
@@ -24,7 +25,10 @@ struct Entry {
 };
 
 // The one table of keys: every feature's group, in the order the README lists them.
-const OptionGroup* const kGroups[] = {&kMotorOptions, &kPressureOptions, &kSummaryOptions};
+const OptionGroup* const kGroups[] = {
+    &kMotorOptions, &kPressureOptions, &kSummaryOptions,
+    &kPageOptions,  // the report as one web page
+};
 
 constexpr std::size_t kMaxText = 90;
 
@@ -232,6 +236,7 @@ Options read_options_file(LineSource& source, const CaseData& c) {
       parser.fail("a chave " + e.key + " se repete (já foi dada na linha " +
                   std::to_string(seen->second) + ")");
     lines[e.key] = source.line_number();
+    o.given.emplace_back(e.key, e.value);  // listed by the web page
     const Value v = parser.convert(rule, e);
     try {
       rule.apply(o, v);
@@ -269,5 +274,5 @@ std::string line_of(const KeyLines& lines, const std::string& key) {
 }
 
 void warn_option(const std::string& path, const std::string& what) {
-  write_console(stderr, "AVISO: arquivo " + cp1252_to_utf8(path) + ": " + what + "\n");
+  warn("arquivo " + cp1252_to_utf8(path) + ": " + what);
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// The settings of the optional options file "./entrada/propulsigraf_3p0_opcoes.txt",
 /// read once before anything is written. Without the file every member keeps
@@ -28,4 +30,10 @@ struct Options {
 
   // The one-page summary chart.
   bool grafico_resumo = false;
+
+  // The report as one web page.
+  bool relatorio_html = false;
+  /// The keys given in the file, in its order, each with its value as written
+  /// (Windows-1252, apostrophes undone): the options in force, as the page lists them.
+  std::vector<std::pair<std::string, std::string>> given;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
+#include "run/written_files.hpp"
 
 std::string system_words(int errnum) {
   if (errnum == ENOSPC) return "sem espaço no disco";
@@ -56,4 +57,5 @@ void OutputFile::close() {
     if (unfinished_ == Unfinished::remove) remove_file(path_);
     throw RunError(path_, "erro ao fechar o arquivo (" + system_words(err) + ")");
   }
+  note_written_file(path_);  // for the web page's list of files
 }

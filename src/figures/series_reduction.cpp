@@ -1,0 +1,35 @@
+#include "figures/series_reduction.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<std::size_t> min_max_indices(std::span<const std::span<const double>> series,
+                                         std::size_t n, std::size_t max_points) {
+  std::vector<std::size_t> kept;
+  if (n <= max_points || n < 3) {
+    kept.resize(n);
+    for (std::size_t i = 0; i < n; ++i) kept[i] = i;
+    return kept;
+  }
+  const std::size_t per_bucket = 2 * std::max<std::size_t>(1, series.size());
+  const std::size_t buckets = std::max<std::size_t>(1, max_points / per_bucket);
+  const std::size_t size = (n + buckets - 1) / buckets;
+  kept.push_back(0);
+  for (std::size_t from = 0; from < n; from += size) {
+    const std::size_t to = std::min(n, from + size);
+    for (std::span<const double> y : series) {
+      std::size_t lo = n, hi = n;
+      for (std::size_t i = from; i < to; ++i) {
+        if (std::isnan(y[i])) continue;
+        if (lo == n || y[i] < y[lo]) lo = i;
+        if (hi == n || y[i] > y[hi]) hi = i;
+      }
+      if (lo != n) kept.push_back(lo);
+      if (hi != n) kept.push_back(hi);
+    }
+  }
+  kept.push_back(n - 1);
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  return kept;
+}
