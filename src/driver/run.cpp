@@ -13,10 +13,12 @@
 #include "nozzle/pressure_search.hpp"
 #include "output/output_worker.hpp"
 #include "output/run_log.hpp"
+#include "output/warnings.hpp"
 #include "reports/certification_report.hpp"
 #include "reports/charts.hpp"
 #include "reports/eng_file.hpp"
 #include "reports/header_block.hpp"
+#include "reports/page_sections.hpp"
 #include "reports/pressure_files.hpp"
 #include "reports/report_a.hpp"
 #include "reports/report_b.hpp"
@@ -24,9 +26,11 @@
 #include "reports/rse_file.hpp"
 #include "reports/summary_chart.hpp"
 #include "reports/thrust_csv.hpp"
+#include "reports/web_page.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "run/run_state.hpp"
+#include "run/written_files.hpp"
 #include "textio/line_source.hpp"
 
 namespace {
@@ -61,6 +65,8 @@ CertificationFigures write_motor_outputs(const RunState& s) {
 // The computation runs on this thread; the files are formatted and written by
 // the output worker, in the run's order (see OutputWorker and RunLog::then).
 void run_evaluation() {
+  clear_written_files();  // what the web page lists: this run's files and warnings
+  clear_warnings();
   RunState s;
   {
     LineSource general(kGeneralDataPath);
@@ -143,13 +149,22 @@ void run_evaluation() {
 
   // The measured pressure: what needs the processed curve is checked here,
   // before any of its files is written.
+  std::optional<PressureComparison> pressure;
   if (s.pressure.present) {
-    const PressureComparison pressure = pressure_comparison(s);
-    write_pressure_csv(s, pressure);
-    write_pressure_report(s, pressure);
-    if (s.in.chart_switch == 1) make_pressure_chart(s, pressure, plotter);
+    pressure = pressure_comparison(s);
+    write_pressure_csv(s, *pressure);
+    write_pressure_report(s, *pressure);
+    if (s.in.chart_switch == 1) make_pressure_chart(s, *pressure, plotter);
   }
 
   // The summary chart comes last of them.
   if (o.grafico_resumo) make_summary_chart(s, cert ? *cert : certification_figures(s), plotter);
+
+  // The report as one web page, last of all the run's files: the core's
+  // sections, then one section for each output switched on, in the run's order.
+  if (o.relatorio_html) {
+    WebPage page = core_page(s, cert ? *cert : certification_figures(s), o.certificacao);
+    if (pressure) page.sections.push_back(pressure_page_section(s, *pressure));
+    write_web_page(s, page);
+  }
 }
