@@ -64,7 +64,8 @@ const std::string kAllOptions =
     "certificacao = 1\r\neng = 1\r\nrse = 1\r\ncsv = 1\r\n"
     "motor_diametro_mm = 29\r\nmotor_comprimento_mm = 124.5\r\nmotor_massa_total_kg = 0.05\r\n"
     "pressao_arquivo = pressao.txt\r\npressao_atraso_s = 0\r\n"
-    "grafico_resumo = 1\r\n";
+    "grafico_resumo = 1\r\n"
+    "relatorio_html = 1\r\n";
 const std::vector<std::string> kOptionalFiles = {"resultados/c01_certificacao.txt",
                                                  "resultados/c01.eng",
                                                  "resultados/c01.rse",
@@ -72,7 +73,8 @@ const std::vector<std::string> kOptionalFiles = {"resultados/c01_certificacao.tx
                                                  "resultados/c01_pressao.csv",
                                                  "resultados/c01_pressao.txt",
                                                  "gnu/propulsigraf_3p0_pressao.gnu",
-                                                 "gnu/propulsigraf_3p0_resumo.gnu"};
+                                                 "gnu/propulsigraf_3p0_resumo.gnu",
+                                                 "resultados/c01_relatorio.html"};
 
 // A chamber pressure record on the load-cell record's clock (the synthetic
 // burn lasts from about 0.1 s to 0.52 s), in bar, absolute, 100 Hz.
