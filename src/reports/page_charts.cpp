@@ -53,7 +53,8 @@ ChartJson chart_json(const PageChart& chart, std::size_t max_points) {
   ChartJson out;
   std::string& j = out.json;
   j += "{\"id\":" + json_string(chart.id) + ",\"titulo\":" + json_string(chart.title) +
-       ",\"x\":" + json_string(chart.x_label) +
+       ",\"x\":" + json_string(chart.x_label) + ",\"y\":" + json_string(chart.y_label) +
+       ",\"y2\":" + json_string(chart.y2_label) +
        ",\"um_por_vez\":" + (chart.one_at_a_time ? "true" : "false") + ",\"series\":[";
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const PageSeries& s = chart.series[i];
@@ -110,6 +111,16 @@ ChartJson chart_json(const PageChart& chart, std::size_t max_points) {
         if (!std::isnan(y[p])) points.push_back(p);
       const auto [from, to] = view({&y}, points);
       if (to < from) reduced.push_back(chart.series[i].label + ", de " + count_text(from, to));
+    }
+    // The same reduction of every series said once.
+    if (reduced.size() == chart.series.size() && reduced.size() > 1) {
+      bool alike = true;
+      const std::string tail = reduced[0].substr(reduced[0].find(", de ") + 5);
+      const std::string from = tail.substr(0, tail.find(' '));
+      for (const std::string& r : reduced)
+        alike = alike && r.substr(r.find(", de ") + 5).rfind(from + " para ", 0) == 0;
+      if (alike)
+        reduced = {"cada grandeza, de " + from + " para cerca de " + tail.substr(from.size() + 6)};
     }
   } else {
     std::vector<const std::vector<double>*> ys;

@@ -14,7 +14,10 @@
 //   PageSection burn{"queima", "Velocidade de queima", "", {}, {}, {}};
 //   burn.tables.push_back({"Lei de queima", {{"a", "coeficiente de r = a p^n", "mm/s",
 //                                             "3.120000E+00"}}});
-//   PageChart law{"lei_queima", "r contra p", "pressão (bar)", {}, {}, {}, {}, false, {}};
+//   PageChart law;
+//   law.id = "lei_queima";
+//   law.title = "r contra p";
+//   law.x_label = "pressão (bar)";
 //   law.x = {10, 20, 30};
 //   law.series.push_back({"medida", "mm/s", {4.1, 5.9, 7.2}, 0, SeriesStyle::points});
 //   law.series.push_back({"lei ajustada", "mm/s", {4.0, 5.8, 7.3}, 0, SeriesStyle::line});
@@ -73,6 +76,9 @@ struct PageChart {
   bool one_at_a_time = false;
   /// Where the full data is, for the note of a reduced series: "o relatório B".
   std::string full_data;
+  /// The labels of the left and right scales; empty: the series' label when
+  /// the scale has one series, else their units.
+  std::string y_label, y2_label;
 };
 
 /// A table of figure lines under its heading (which may be empty).

@@ -1,5 +1,7 @@
 #include "reports/web_page.hpp"
 
+#include <cstdlib>
+
 #include "output/warnings.hpp"
 #include "reports/html_text.hpp"
 #include "reports/page_assets.hpp"
@@ -27,12 +29,21 @@ class Html {
   std::string out_;
 };
 
+// A value that is a number (as the reports print them) keeps to one line.
+bool is_number(const std::string& v) {
+  if (v.empty()) return false;
+  char* end = nullptr;
+  std::strtod(v.c_str(), &end);
+  return end == v.c_str() + v.size();
+}
+
 void table(Html& h, const PageTable& t) {
   h.raw("<table class=\"figuras\" data-tabela=\"").text(t.title).raw("\">\n");
   if (!t.title.empty()) h.raw("<caption>").text(t.title).raw("</caption>\n");
   for (const PageFigure& f : t.figures) {
     h.raw("<tr><th>").text(f.name).raw("</th><td class=\"descricao\">").text(f.description);
-    h.raw("</td><td class=\"valor\">").text(f.value);
+    h.raw(is_number(f.value) ? "</td><td class=\"valor\">" : "</td><td class=\"valor texto\">");
+    h.text(f.value);
     h.raw("</td><td class=\"unidade\">").text(f.unit).raw("</td></tr>\n");
   }
   h.raw("</table>\n");
@@ -94,7 +105,11 @@ std::string web_page_html(const WebPage& page, const std::vector<std::string>& w
     if (!s.banner.empty())
       h.raw("<p class=\"designacao\" id=\"designacao\">").text(s.banner).raw("</p>\n");
     for (const std::string& n : s.notes) h.raw("<p class=\"nota\">").text(n).raw("</p>\n");
-    for (const PageTable& t : s.tables) table(h, t);
+    if (!s.tables.empty()) {
+      h.raw("<div class=\"tabelas\">\n");
+      for (const PageTable& t : s.tables) table(h, t);
+      h.raw("</div>\n");
+    }
     for (const PageChart& c : s.charts) {
       const ChartJson data = chart_json(c);
       if (charts.size() > 1) charts += ",\n";

@@ -41,7 +41,8 @@ check --page "$tmp/exemplo/resultados/exemplo_relatorio.html" --shots "$shots/ex
 echo "página do exemplo: $(wc -c <"$tmp/exemplo/resultados/exemplo_relatorio.html") bytes"
 
 # A long record: 40 kHz for 10 s, a 6 s burn from 2 s, and a chamber pressure
-# logged at 1 kHz on the same clock (absolute bar).
+# logged at 1 kHz on the same clock (absolute bar), its offset found by the
+# program.
 d="$tmp/longo"
 mkdir -p "$d/entrada" "$d/resultados" "$d/gnu"
 "$gen" "$d/entrada/longo_registro.txt" 40000 10 2 6 250 0.2 1
@@ -51,9 +52,10 @@ printf '%s\r\n' "'longo_registro.txt'   ! original" "0   ! ti" "10   ! tf" "10.0
   "1.2   ! M" "40000   ! w" "10000000   ! nmax" "0   ! t_origin" "1   ! charts" \
   "0   ! unused" "0.0078   ! Dg" "94000.0   ! pa" "2   ! mode" "0.020   ! De" "0   ! prop" \
   "'longo'   ! Caso" "'Registro longo <400 000 pontos>'   ! Titulo" >"$d/entrada/longo_caso.txt"
-awk 'BEGIN { for (j = 0; j <= 10000; ++j) { t = j / 1000; p = 0.94;
-  if (t > 2.05 && t < 8) { r = (t - 2.05) / 0.1; f = (8 - t) / 0.3; p += 25 * (r < 1 ? r : 1) * (f < 1 ? f : 1) }
-  printf "%.3f %.4f\r\n", t, p } }' >"$d/entrada/pressao.txt"
+# The pressure: every 40th thrust sample scaled to about 40 bar, smoothed.
+awk '{ p = 0.94 + 0.14 * $2; s = (NR == 1 ? p : 0.9 * s + 0.1 * p)
+  if ((NR - 1) % 40 == 0) printf "%.3f %.4f\r\n", (NR - 1) / 40000, s }' \
+  "$d/entrada/longo_registro.txt" >"$d/entrada/pressao.txt"
 printf '%s\r\n' "certificacao = 1" "pressao_arquivo = pressao.txt" "relatorio_html = 1" \
   >"$d/entrada/propulsigraf_3p0_opcoes.txt"
 inicio=$SECONDS

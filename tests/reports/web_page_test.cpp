@@ -21,9 +21,13 @@ TEST(WebPage, NoTextOfTheModelBecomesMarkup) {
   const std::string evil = "</script><!--<img src=x onerror=alert(1)>\"'&</style>";
   WebPage page{evil, evil, {}};
   PageSection s{"s1", evil, evil, {evil}, {{evil, {{evil, evil, evil, evil}}}}, {}};
-  PageChart c{
-      "c1",           evil,          evil,  {0, 1}, {{evil, evil, {1, 2}, 0, SeriesStyle::line}},
-      {{0, 1, evil}}, {{0.5, evil}}, false, evil};
+  PageChart c;
+  c.id = "c1";
+  c.title = c.x_label = c.full_data = c.y_label = c.y2_label = evil;
+  c.x = {0, 1};
+  c.series = {{evil, evil, {1, 2}, 0, SeriesStyle::line}};
+  c.bands = {{0, 1, evil}};
+  c.marks = {{0.5, evil}};
   s.charts.push_back(c);
   c.id = "c2";
   c.one_at_a_time = true;
@@ -46,7 +50,11 @@ TEST(WebPage, NoTextOfTheModelBecomesMarkup) {
 }
 
 TEST(WebPage, LongSeriesReducedAndSaidSo) {
-  PageChart c{"f", "Empuxo", "tempo (s)", {}, {}, {}, {}, false, "o relatório B"};
+  PageChart c;
+  c.id = "f";
+  c.title = "Empuxo";
+  c.x_label = "tempo (s)";
+  c.full_data = "o relatório B";
   PageSeries thrust{"Empuxo", "N", {}, 0, SeriesStyle::line};
   for (int i = 0; i < 400000; ++i) {
     c.x.push_back(i * 2.5e-5);

@@ -53,15 +53,23 @@
           ctx.lineWidth = 1.5 * px;
           ctx.setLineDash([3 * px, 3 * px]);
           ctx.font = (12 * px) + 'px sans-serif';
-          ctx.textAlign = 'center';
-          g.marcas.forEach(function (m) {
+          ctx.textAlign = 'left';
+          g.marcas.forEach(function (m, i) {
             var x = u.valToPos(m.x, 'x', true);
             if (x < u.bbox.left || x > u.bbox.left + u.bbox.width) return;
             ctx.beginPath();
             ctx.moveTo(x, top);
             ctx.lineTo(x, top + h);
             ctx.stroke();
-            ctx.fillText(m.nome, x, top + 13 * px);
+            // The label beside its line, on a white ground; a mark near the
+            // right edge has its label on the left.
+            var w = ctx.measureText(m.nome).width, pad = 3 * px;
+            var at = x + w + 2 * pad > u.bbox.left + u.bbox.width ? x - w - 2 * pad : x + pad;
+            var y = top + (14 + 16 * (i % 2)) * px;
+            ctx.fillStyle = 'rgba(255, 255, 255, 0.85)';
+            ctx.fillRect(at - pad / 2, y - 12 * px, w + pad, 15 * px);
+            ctx.fillStyle = '#000';
+            ctx.fillText(m.nome, at, y);
           });
           ctx.restore();
         }]
@@ -78,13 +86,31 @@
       list.forEach(function (s) { if (u.indexOf(label(s)) < 0) u.push(label(s)); });
       return u.join(', ');
     };
+    var named = function (given, list) {
+      if (given) return given;
+      return list.length === 1 ? label(list[0]) : units(list);
+    };
     var axes = [
       {label: g.x, values: function (u, vals) { return vals.map(number); }},
-      {scale: 'y0', label: left.length === 1 ? label(left[0]) : units(left),
+      {scale: 'y0', label: named(g.um_por_vez ? '' : g.y, left),
        values: function (u, vals) { return vals.map(number); }, size: 70}
     ];
-    if (right) axes.push({scale: 'y1', side: 1, label: units(rightSeries), grid: {show: false},
+    if (right) axes.push({scale: 'y1', side: 1, label: named(g.y2, rightSeries), grid: {show: false},
                           values: function (u, vals) { return vals.map(number); }, size: 70});
+    // Two scales: the right one's curve kept below the left one's (their
+    // shapes are much alike), each from 0 when its values are not negative.
+    var room = function (k) {
+      return function (u, min, max) {
+        if (min == null || max == null) return [0, 1];
+        var lo = Math.min(0, min), hi = max > lo ? max : lo + 1;
+        return [lo, lo + (hi - lo) * k];
+      };
+    };
+    var scales = {x: {time: false}, y0: {}, y1: {}};
+    if (right) {
+      scales.y0 = {range: room(1.08)};
+      scales.y1 = {range: room(1.75)};
+    }
     var s = [{label: g.x, value: function (u, v) { return number(v); }}];
     series.forEach(function (d, i) {
       var look = looks[d.estilo] || looks.linha;
@@ -102,7 +128,7 @@
     });
     return {
       width: width, height: Math.max(260, Math.min(420, Math.round(width * 0.45))),
-      scales: {x: {time: false}, y0: {}, y1: {}},
+      scales: scales,
       axes: axes, series: s, cursor: {drag: {x: true, y: false}},
       legend: {live: true}, plugins: [marksPlugin(g)]
     };
