@@ -62,6 +62,8 @@ PageChart thrust_pressure_chart(const RunState& s, const CertificationFigures& c
   c.title = "Empuxo e pressão de estagnação reconstruída";
   c.x_label = "tempo no eixo do relatório B (s)";
   c.full_data = "o relatório B (_saida_B.txt)";
+  c.y_label = "empuxo (N)";
+  c.y2_label = "pressão reconstruída (bar)";
   PageSeries F{"Empuxo", "N", {}, 0, SeriesStyle::line};
   PageSeries P{"Pressão de estagnação reconstruída", "bar", {}, 1, SeriesStyle::dashed};
   for (std::int32_t i = 1; i <= s.nc; ++i) {

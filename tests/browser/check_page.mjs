@@ -275,9 +275,26 @@ await mouse('mouseMoved', box.x + box.w * 2, box.y - 200, {button: 'none'});
 await new Promise((r) => setTimeout(r, 100));
 if ((await pixels()) !== before) fail('o clique duplo não voltou à vista inteira');
 ok('clique duplo volta à vista inteira');
-const off = await evaluate(`(() => { const s = document.querySelector('figure.grafico .u-legend .u-series:nth-child(2)'); (s.querySelector('.u-label') || s).dispatchEvent(new MouseEvent('click', {bubbles: true})); return s.classList.contains('u-off'); })()`);
-if (!off) fail('clicar na legenda não desligou a série');
+const toggle = `(() => { const s = document.querySelector('figure.grafico .u-legend .u-series:nth-child(2)'); (s.querySelector('.u-label') || s).dispatchEvent(new MouseEvent('click', {bubbles: true})); return s.classList.contains('u-off'); })()`;
+if (!(await evaluate(toggle))) fail('clicar na legenda não desligou a série');
+if (await evaluate(toggle)) fail('clicar de novo na legenda não religou a série');
 ok('a legenda liga e desliga as séries');
+
+// Printed (A4 at 96 px per inch, 12 mm margins): the charts and the tables
+// fit the width of the text.
+await send('Emulation.setDeviceMetricsOverride', {width: 703, height: 1000, deviceScaleFactor: 1, mobile: false});
+await send('Emulation.setEmulatedMedia', {media: 'print'});
+await new Promise((r) => setTimeout(r, 300));
+const wide = await evaluate(`(() => {
+  const width = document.documentElement.clientWidth;
+  return [...document.querySelectorAll('canvas, table.figuras, figure.grafico')]
+    .filter((e) => e.getBoundingClientRect().right > width + 1)
+    .map((e) => e.tagName + ' ' + Math.round(e.getBoundingClientRect().right) + ' > ' + width);
+})()`);
+if (wide.length) fail('impressa, a página não cabe na largura: ' + wide.join(', '));
+const printed = await send('Page.getLayoutMetrics');
+await shot(args.shots + '_impressao.png', {x: 0, y: 0, width: 703, height: Math.min((printed.cssContentSize || printed.contentSize).height, 16000), scale: 1});
+ok('impressa, os gráficos e as tabelas cabem na largura da página');
 
 if (errors.length) fail('erros de JavaScript durante o uso: ' + errors.join(' | '));
 browser.kill('SIGKILL');

@@ -173,5 +173,8 @@
   // Printed, the charts take the width of an A4 page's text.
   window.addEventListener('beforeprint', function () { fit(680); });
   window.addEventListener('afterprint', function () { fit(0); });
+  var print = window.matchMedia ? window.matchMedia('print') : null;
+  if (print && print.addEventListener)
+    print.addEventListener('change', function (e) { fit(e.matches ? 680 : 0); });
   document.body.setAttribute('data-graficos', String(made.length));
 })();
