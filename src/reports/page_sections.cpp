@@ -213,6 +213,7 @@ PageSection pressure_page_section(const RunState& s, const PressureComparison& c
   chart.title = "Pressão medida e pressão reconstruída";
   chart.x_label = "tempo no eixo do registro de empuxo (s)";
   chart.full_data = "o arquivo " + utf8(s.in.Caso) + "_pressao.csv";
+  chart.y_label = "pressão de estagnação absoluta (bar)";
   chart.x = c.t;
   chart.series = {
       {"Reconstruída (a partir do empuxo)", "bar", c.reconstructed_bar, 0, SeriesStyle::line},

@@ -29,7 +29,7 @@ class Html {
   std::string out_;
 };
 
-// A value that is a number (as the reports print them) keeps to one line.
+// A value that is a number, as the reports print them.
 bool is_number(const std::string& v) {
   if (v.empty()) return false;
   char* end = nullptr;
@@ -42,7 +42,10 @@ void table(Html& h, const PageTable& t) {
   if (!t.title.empty()) h.raw("<caption>").text(t.title).raw("</caption>\n");
   for (const PageFigure& f : t.figures) {
     h.raw("<tr><th>").text(f.name).raw("</th><td class=\"descricao\">").text(f.description);
-    h.raw(is_number(f.value) ? "</td><td class=\"valor\">" : "</td><td class=\"valor texto\">");
+    // Numbers and short texts (a designation, a name) keep to one line at the
+    // right; a longer text wraps, from the left.
+    const bool one_line = is_number(f.value) || f.value.size() <= 24;
+    h.raw(one_line ? "</td><td class=\"valor\">" : "</td><td class=\"valor texto\">");
     h.text(f.value);
     h.raw("</td><td class=\"unidade\">").text(f.unit).raw("</td></tr>\n");
   }

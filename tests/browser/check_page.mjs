@@ -280,6 +280,28 @@ if (!(await evaluate(toggle))) fail('clicar na legenda não desligou a série');
 if (await evaluate(toggle)) fail('clicar de novo na legenda não religou a série');
 ok('a legenda liga e desliga as séries');
 
+// A chart of quantities: each one picked from its selector is drawn.
+const views = await evaluate(`(async () => {
+  const out = [];
+  for (const pick of document.querySelectorAll('select[data-grafico]')) {
+    for (const o of pick.options) {
+      pick.value = o.value;
+      pick.dispatchEvent(new Event('change'));
+      await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+      const c = document.querySelector('.area[data-grafico="' + pick.dataset.grafico + '"] canvas');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let ink = 0;
+      for (let i = 0; i < d.length; i += 4) if (d[i + 3] && (d[i] < 235 || d[i + 1] < 235 || d[i + 2] < 235)) ink++;
+      out.push({name: o.textContent, ink, size: c.width * c.height});
+    }
+    pick.value = '0';
+    pick.dispatchEvent(new Event('change'));
+  }
+  return out;
+})()`);
+for (const v of views) if (v.ink < 0.01 * v.size) fail('grandeza em branco: ' + v.name);
+if (views.length) ok(views.length + ' grandezas escolhidas no seletor, cada uma desenhada');
+
 // Printed (A4 at 96 px per inch, 12 mm margins): the charts and the tables
 // fit the width of the text.
 await send('Emulation.setDeviceMetricsOverride', {width: 703, height: 1000, deviceScaleFactor: 1, mobile: false});
