@@ -1,5 +1,6 @@
 #include "reports/page_charts.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <span>
@@ -80,18 +81,11 @@ ChartJson chart_json(const PageChart& chart, std::size_t max_points) {
   }
   j += "],\"vistas\":[";
   const std::size_t n = chart.x.size();
-  auto view = [&](const std::vector<const std::vector<double>*>& ys,
-                  const std::vector<std::size_t>& points) {
-    std::vector<std::size_t> kept;
-    {
-      // The points considered, then the reduction over them.
-      std::vector<std::vector<double>> picked(ys.size());
-      for (std::size_t s = 0; s < ys.size(); ++s)
-        for (std::size_t p : points) picked[s].push_back((*ys[s])[p]);
-      std::vector<std::span<const double>> pspans(picked.begin(), picked.end());
-      for (std::size_t k : min_max_indices(pspans, points.size(), max_points))
-        kept.push_back(points[k]);
-    }
+  // One view of the series `ys`: x and each y at the kept points.
+  auto view = [&](const std::vector<const std::vector<double>*>& ys) {
+    std::vector<std::span<const double>> spans;
+    for (const auto* y : ys) spans.emplace_back(y->data(), std::min(n, y->size()));
+    const std::vector<std::size_t> kept = min_max_indices(spans, n, max_points);
     j += "[";
     append_array(j, chart.x, kept, 9);
     for (const auto* y : ys) {
@@ -99,36 +93,24 @@ ChartJson chart_json(const PageChart& chart, std::size_t max_points) {
       append_array(j, *y, kept, 7);
     }
     j += "]";
-    return std::pair(points.size(), kept.size());
+    return kept.size();
   };
   std::vector<std::string> reduced;
   if (chart.one_at_a_time) {
     for (std::size_t i = 0; i < chart.series.size(); ++i) {
       if (i) j += ',';
-      const std::vector<double>& y = chart.series[i].y;
-      std::vector<std::size_t> points;
-      for (std::size_t p = 0; p < n && p < y.size(); ++p)
-        if (!std::isnan(y[p])) points.push_back(p);
-      const auto [from, to] = view({&y}, points);
-      if (to < from) reduced.push_back(chart.series[i].label + ", de " + count_text(from, to));
+      const std::size_t to = view({&chart.series[i].y});
+      if (to < n) reduced.push_back(chart.series[i].label + ", de " + count_text(n, to));
     }
     // The same reduction of every series said once.
-    if (reduced.size() == chart.series.size() && reduced.size() > 1) {
-      bool alike = true;
-      const std::string tail = reduced[0].substr(reduced[0].find(", de ") + 5);
-      const std::string from = tail.substr(0, tail.find(' '));
-      for (const std::string& r : reduced)
-        alike = alike && r.substr(r.find(", de ") + 5).rfind(from + " para ", 0) == 0;
-      if (alike)
-        reduced = {"cada grandeza, de " + from + " para cerca de " + tail.substr(from.size() + 6)};
-    }
+    if (reduced.size() == chart.series.size() && reduced.size() > 1)
+      reduced = {"cada grandeza, de " + std::to_string(n) + " para até " +
+                 std::to_string(std::min(n, max_points + 2)) + " pontos"};
   } else {
     std::vector<const std::vector<double>*> ys;
     for (const PageSeries& s : chart.series) ys.push_back(&s.y);
-    std::vector<std::size_t> points(n);
-    for (std::size_t p = 0; p < n; ++p) points[p] = p;
-    const auto [from, to] = view(ys, points);
-    if (to < from) reduced.push_back("de " + count_text(from, to));
+    const std::size_t to = view(ys);
+    if (to < n) reduced.push_back("de " + count_text(n, to));
   }
   j += "]}";
   if (!reduced.empty()) {

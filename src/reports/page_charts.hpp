@@ -16,7 +16,7 @@ inline constexpr std::size_t kPagePointsPerSeries = 5000;
 ///    "marcas":[{"x":0.0005,"nome":"t5i"}],
 ///    "vistas":[[[0,0.001],[1.5,null]]]}
 /// "vistas" holds the data: one view [x, y1, y2, ...] of all the series, or,
-/// with um_por_vez, one view [x, y] per series (its NaN points left out).
+/// with um_por_vez, one view [x, y] per series, each reduced on its own.
 /// Numbers have 9 significant digits for x and 7 for y; NaN is null.
 struct ChartJson {
   std::string json;

@@ -71,8 +71,7 @@ struct PageChart {
   std::vector<PageSeries> series;
   std::vector<PageBand> bands;
   std::vector<PageMark> marks;
-  /// A selector shows one series at a time, each on its own scale (NaN
-  /// values of a series are left out of its view).
+  /// A selector shows one series at a time, each on its own scale.
   bool one_at_a_time = false;
   /// Where the full data is, for the note of a reduced series: "o relatório B".
   std::string full_data;

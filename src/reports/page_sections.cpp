@@ -71,7 +71,7 @@ PageChart thrust_pressure_chart(const RunState& s, const CertificationFigures& c
     F.y.push_back(s.F[i]);
     P.y.push_back(i >= s.first && i <= s.last ? s.P0[i] / 100000 : kNone);
   }
-  c.series = {F, P};
+  c.series = {std::move(F), std::move(P)};
   if (s.first >= 1 && s.last >= s.first)
     c.bands.push_back(
         {report_b_time(s, s.T[s.first]), report_b_time(s, s.T[s.last]), "curva processada"});
@@ -83,24 +83,25 @@ PageChart thrust_pressure_chart(const RunState& s, const CertificationFigures& c
 }
 
 PageChart quantities_chart(const RunState& s) {
-  const PointQuantities q = point_quantities(s);
+  PointQuantities q = point_quantities(s);
   PageChart c;
   c.id = "grandezas";
   c.title = "Grandezas dos gráficos do programa, na curva processada";
   c.x_label = "tempo no eixo do relatório B (s)";
   c.full_data = "os relatórios B e C";
-  c.x = q.t;
+  c.x = std::move(q.t);
   c.one_at_a_time = true;
-  c.series = {
-      {"Empuxo", "N", q.F, 0, SeriesStyle::line},
-      {"Fluxo de massa", "g/s", q.fm, 0, SeriesStyle::line},
-      {"Velocidade de ejeção efetiva", "m/s", q.c, 0, SeriesStyle::line},
-      {"Pressão de estagnação", "bar", q.P0, 0, SeriesStyle::line},
-      {"Coeficiente de empuxo Cf", "", q.Cf, 0, SeriesStyle::line},
-      {"Razão de áreas Ee da expansão ótima", "", q.Ee, 0, SeriesStyle::line},
-      {"Diâmetro de saída Ds da expansão ótima", "mm", q.Ds, 0, SeriesStyle::line},
-      {"Impulso de cada intervalo Iinst", "N.s", q.Iinst, 0, SeriesStyle::line},
+  auto add = [&c](const char* label, const char* unit, std::vector<double>& y) {
+    c.series.push_back({label, unit, std::move(y), 0, SeriesStyle::line});
   };
+  add("Empuxo", "N", q.F);
+  add("Fluxo de massa", "g/s", q.fm);
+  add("Velocidade de ejeção efetiva", "m/s", q.c);
+  add("Pressão de estagnação", "bar", q.P0);
+  add("Coeficiente de empuxo Cf", "", q.Cf);
+  add("Razão de áreas Ee da expansão ótima", "", q.Ee);
+  add("Diâmetro de saída Ds da expansão ótima", "mm", q.Ds);
+  add("Impulso de cada intervalo Iinst", "N.s", q.Iinst);
   return c;
 }
 
@@ -190,7 +191,7 @@ WebPage core_page(const RunState& s, const CertificationFigures& cert, bool cert
     for (const PageTable& t : page_tables(certification_blocks(s, cert)))
       summary.tables.push_back(t);
   summary.charts.push_back(thrust_pressure_chart(s, cert));
-  page.sections.push_back(summary);
+  page.sections.push_back(std::move(summary));
 
   page.sections.push_back(inputs_section(s));
 
@@ -199,7 +200,7 @@ WebPage core_page(const RunState& s, const CertificationFigures& cert, bool cert
   report_a.title = "Relatório A (" + utf8(s.in.Caso) + "_saida_A.txt)";
   report_a.tables = a;
   report_a.charts.push_back(quantities_chart(s));
-  page.sections.push_back(report_a);
+  page.sections.push_back(std::move(report_a));
   return page;
 }
 
