@@ -19,7 +19,7 @@ std::vector<std::size_t> min_max_indices(std::span<const std::span<const double>
     const std::size_t to = std::min(n, from + size);
     for (std::span<const double> y : series) {
       std::size_t lo = n, hi = n;
-      for (std::size_t i = from; i < to; ++i) {
+      for (std::size_t i = from; i < to && i < y.size(); ++i) {
         if (std::isnan(y[i])) continue;
         if (lo == n || y[i] < y[lo]) lo = i;
         if (hi == n || y[i] > y[hi]) hi = i;

@@ -6,7 +6,8 @@
 /// The points of long series kept for a chart that cannot draw them all:
 /// series of equal length n, sharing their x, are cut into equal runs of
 /// consecutive points (buckets), and each bucket keeps, of every series, the
-/// point of its smallest and of its largest value (NaN values skipped); the
+/// point of its smallest and of its largest value (NaN values, and those past
+/// the end of a shorter series, skipped); the
 /// first and the last point are kept too. No peak or trough is lost, and a
 /// chart of k series gets at most about max_points points (2k per bucket).
 /// Returns the kept indices, increasing, each once; all of them when n <=

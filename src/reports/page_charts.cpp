@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "reports/html_text.hpp"
 
 namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 void append_number(std::string& out, double v, int digits) {
   if (!std::isfinite(v)) {
@@ -26,7 +29,7 @@ void append_array(std::string& out, const std::vector<double>& v,
   out += '[';
   for (std::size_t k = 0; k < kept.size(); ++k) {
     if (k) out += ',';
-    append_number(out, v[kept[k]], digits);
+    append_number(out, kept[k] < v.size() ? v[kept[k]] : kNoValue, digits);
   }
   out += ']';
 }

@@ -38,7 +38,8 @@ struct PageFigure {
 /// How a series is drawn; each style differs from the others in grey too.
 enum class SeriesStyle { line, dashed, dotted, points };
 
-/// A series of a chart: one y for each x of its chart (NaN: no value there).
+/// A series of a chart: one y for each x of its chart (NaN, or a y missing
+/// at the end: no value there).
 struct PageSeries {
   std::string label;  // the legend's text
   std::string unit;   // the axis label's unit: "N", "bar"

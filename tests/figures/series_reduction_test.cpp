@@ -63,6 +63,9 @@ TEST(SeriesReduction, ShortSeriesWholeAndNaNSkipped) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::vector<double> gaps = {nan, nan, 3, nan, nan, 1, 8, nan};
   EXPECT_EQ(min_max_indices(Spans{gaps}, 8, 4), (std::vector<std::size_t>{0, 2, 5, 6, 7}));
+  // A series shorter than the others has no values past its end.
+  const std::vector<double> shorter = {4, 0, 7};
+  EXPECT_EQ(min_max_indices(Spans{shorter}, 8, 4), (std::vector<std::size_t>{0, 1, 2, 7}));
 }
 
 }  // namespace
