@@ -20,15 +20,18 @@
 //   </head>
 //   <body>
 //   <header><h1 id="titulo">Motor KNSB 38 mm</h1>
-//   <p class="caso">Caso <span id="caso">p01</span> · propulsigraf_3p0 3.0.0</p></header>
+//   <p class="caso">Caso <span id="caso">p01</span> · relatório do propulsigraf_3p0 3.0.0</p>
+//   </header>
 //   <nav>(a link to each section)</nav>
 //   <section id="resumo"><h2>Resultado</h2>
 //   <p class="designacao" id="designacao">I134</p>
+//   <div class="tabelas">
 //   <table class="figuras" data-tabela="Do relatório A">
 //   <caption>Do relatório A</caption>
 //   <tr><th>It</th><td class="descricao">impulso total real</td>
 //   <td class="valor">3.543149E+02</td><td class="unidade">Ns</td></tr>
 //   </table>
+//   </div>
 //   <figure class="grafico" id="grafico_empuxo_pressao">...</figure>
 //   </section>
 //   <section id="avisos">... one <li> per warning ...</section>
