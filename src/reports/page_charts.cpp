@@ -107,8 +107,8 @@ ChartJson chart_json(const PageChart& chart, std::size_t max_points) {
     }
     // The same reduction of every series said once.
     if (reduced.size() == chart.series.size() && reduced.size() > 1)
-      reduced = {"cada grandeza, de " + std::to_string(n) + " para até " +
-                 std::to_string(std::min(n, max_points + 2)) + " pontos"};
+      reduced = {"cada grandeza, de " + std::to_string(n) + " para cerca de " +
+                 std::to_string(max_points) + " pontos"};
   } else {
     std::vector<const std::vector<double>*> ys;
     for (const PageSeries& s : chart.series) ys.push_back(&s.y);

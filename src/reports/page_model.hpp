@@ -79,6 +79,8 @@ struct PageChart {
   /// The labels of the left and right scales; empty: the series' label when
   /// the scale has one series, else their units.
   std::string y_label, y2_label;
+  /// A line under the chart, e.g. what its shading and marks are (may be empty).
+  std::string note;
 };
 
 /// A table of figure lines under its heading (which may be empty).

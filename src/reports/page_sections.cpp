@@ -75,9 +75,13 @@ PageChart thrust_pressure_chart(const RunState& s, const CertificationFigures& c
   if (s.first >= 1 && s.last >= s.first)
     c.bands.push_back(
         {report_b_time(s, s.T[s.first]), report_b_time(s, s.T[s.last]), "curva processada"});
+  c.note = "Em fundo cinza, a curva processada.";
   if (s.Fmax > 0 && std::isfinite(cert.t5i) && std::isfinite(cert.t5f)) {
     c.marks.push_back({report_b_time(s, cert.t5i + cert.t_zero), "t5i"});
     c.marks.push_back({report_b_time(s, cert.t5f + cert.t_zero), "t5f"});
+    c.note +=
+        " Em linhas pontilhadas, t5i e t5f: o primeiro e o último cruzamento de 5 % do empuxo "
+        "máximo (figuras de certificação).";
   }
   return c;
 }

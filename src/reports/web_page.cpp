@@ -65,6 +65,7 @@ void chart(Html& h, const PageChart& c, const ChartJson& data) {
     h.raw("</select></label>\n");
   }
   h.raw("<div class=\"area\" data-grafico=\"").text(c.id).raw("\"></div>\n");
+  if (!c.note.empty()) h.raw("<p class=\"legenda\">").text(c.note).raw("</p>\n");
   h.raw(
       "<p class=\"ajuda\">Arraste sobre o gráfico para ampliar; clique duas vezes para voltar. "
       "Os valores sob o cursor aparecem na legenda; clique numa série da legenda para "

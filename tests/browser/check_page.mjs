@@ -264,6 +264,9 @@ await mouse('mouseReleased', box.x + box.w * 0.35, box.y + box.h * 0.5, {clickCo
 await new Promise((r) => setTimeout(r, 150));
 const zoomed = await pixels();
 if (zoomed === before) fail('arrastar não ampliou o gráfico');
+// The zoomed chart's screenshot with the values under the cursor.
+await mouse('mouseMoved', box.x + box.w * 0.6, box.y + box.h * 0.5, {button: 'none'});
+await new Promise((r) => setTimeout(r, 100));
 await shot(args.shots + '_zoom.png', {x: box.fx, y: box.fy, width: box.fw, height: box.fh, scale: 1});
 ok('arrastar amplia o gráfico');
 await mouse('mousePressed', box.x + box.w * 0.5, box.y + box.h * 0.5, {clickCount: 1});
