@@ -160,7 +160,7 @@ PageSection inputs_section(const RunState& s) {
                      std::to_string(s.imported.idle_samples)),
           input("tara0", "nível parado subtraído antes da ignição", "N", s.imported.tare_start),
           input("tara1", "nível parado subtraído depois da queima", "N", s.imported.tare_end)}});
-  PageTable options{"Opções em vigor (propulsigraf_3p0_opcoes.txt)", {}};
+  PageTable options{"Opções dadas (propulsigraf_3p0_opcoes.txt; as outras têm o seu padrão)", {}};
   for (const auto& [key, value] : s.options.given)
     options.figures.push_back(input_text(key, "", cp1252_to_utf8(value)));
   sec.tables.push_back(options);
