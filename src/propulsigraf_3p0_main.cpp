@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     return 1;
   } catch (const RunError& e) {
     std::fflush(stdout);
-    write_console(stderr, "ERRO: arquivo " + cp1252_to_utf8(e.file) + ": " + e.what() + "\n");
+    write_console(stderr, "ERRO: arquivo " + message_text(e.file) + ": " + e.what() + "\n");
     return 1;
   } catch (const SearchFailure&) {
     return 2;

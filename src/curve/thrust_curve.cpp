@@ -33,19 +33,11 @@ double window_impulse(const RunState& s, std::int32_t first, std::int32_t last) 
   return It;
 }
 
-void define_curve_automatically(RunState& s, RunLog& log) {
-  static const Format kHeading = Format::parse("(T2,A,T5,A,T15,A,T25,A,T35,A,T45,A)");
-  static const Format kRow = Format::parse("(I2,20(1P,E10.2))");
-
+void find_curve_automatically(RunState& s, const std::function<void(const DefinitionRow&)>& row) {
   double Fmax_record = 0;
   largest_of(s.F, 1, s.nc, Fmax_record);
   s.in.Fcor = 0.5 * Fmax_record;
   double It = 0;
-
-  log.message("Começará a definicao automatica da curva de empuxo");
-  console_message("Comecara a definicao automatica da curva de empuxo");
-  console_record(kHeading, {"j", "It", "Dif(%)", "Fcor", "tq", "Fmed"});
-  log.record(kHeading, {"j", "It", "Dif(%)", "Fcor", "tq", "Fmed"});
 
   // Once the cut-off stops changing (it has halved down to 0) and a scan
   // leaves first and last as it found them, every later scan repeats it: the
@@ -67,13 +59,26 @@ void define_curve_automatically(RunState& s, RunLog& log) {
     s.in.tf = s.T[s.last];
     double change = std::fabs(It - previous) / It;
     double tq = s.in.tf - s.in.ti;
-    console_record(kRow, {j, It, change, s.in.Fcor, tq, It / tq});
-    log.record(kRow, {j, It, change, s.in.Fcor, tq, It / tq});
+    if (row) row({j, It, change, s.in.Fcor, tq, It / tq});
     if (change <= s.general.tolIt) break;
     if (s.in.Fcor <= s.general.Fcormin) break;
     s.in.Fcor = s.in.Fcor * 0.5;
   }
   s.It = It;
+}
+
+void define_curve_automatically(RunState& s, RunLog& log) {
+  static const Format kHeading = Format::parse("(T2,A,T5,A,T15,A,T25,A,T35,A,T45,A)");
+  static const Format kRow = Format::parse("(I2,20(1P,E10.2))");
+
+  log.message("Começará a definicao automatica da curva de empuxo");
+  console_message("Comecara a definicao automatica da curva de empuxo");
+  console_record(kHeading, {"j", "It", "Dif(%)", "Fcor", "tq", "Fmed"});
+  log.record(kHeading, {"j", "It", "Dif(%)", "Fcor", "tq", "Fmed"});
+  find_curve_automatically(s, [&log](const DefinitionRow& r) {
+    console_record(kRow, {r.j, r.It, r.change, r.Fcor, r.tq, r.Fmed});
+    log.record(kRow, {r.j, r.It, r.change, r.Fcor, r.tq, r.Fmed});
+  });
 }
 
 void summarize_curve(RunState& s, RunLog& log) {

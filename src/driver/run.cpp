@@ -4,6 +4,7 @@
 
 #include "curve/impulse.hpp"
 #include "curve/thrust_curve.hpp"
+#include "evaluation/uncertainty_analysis.hpp"
 #include "figures/motor_class.hpp"
 #include "inputs/input_files.hpp"
 #include "inputs/load_cell_record.hpp"
@@ -26,12 +27,18 @@
 #include "reports/rse_file.hpp"
 #include "reports/summary_chart.hpp"
 #include "reports/thrust_csv.hpp"
+#include "reports/uncertainty_report.hpp"
 #include "reports/web_page.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "run/run_state.hpp"
 #include "run/written_files.hpp"
 #include "textio/line_source.hpp"
+
+// The propellant's burn rate.
+#include "figures/burn_rate.hpp"
+#include "reports/burn_rate_chart.hpp"
+#include "reports/burn_rate_files.hpp"
 
 namespace {
 
@@ -80,6 +87,8 @@ void run_evaluation() {
     LineSource options(kOptionsPath);
     s.options = read_options_file(options, s.in);
   }
+  // Measurement uncertainty: its evaluations start again from the case as read.
+  const CaseData case_as_read = s.in;
   if (s.options.pressao_arquivo) {
     LineSource pressure(input_path(*s.options.pressao_arquivo));
     s.pressure = read_pressure_record(pressure, s.options, s.in.pa);
@@ -159,6 +168,27 @@ void run_evaluation() {
 
   // The summary chart comes last of them.
   if (o.grafico_resumo) make_summary_chart(s, cert ? *cert : certification_figures(s), plotter);
+
+  // The record import's files come here, before the burn rate's.
+
+  // The propellant's burn rate (grao_* keys): the CSV, the report, the chart,
+  // then the report's warnings on standard error.
+  std::optional<BurnRate> burn;
+  if (o.burn_rate()) {
+    burn = burn_rate(s, pressure ? &*pressure : nullptr);
+    write_burn_rate_csv(s, *burn);
+    write_burn_rate_report(s, *burn);
+    if (s.in.chart_switch == 1) make_burn_rate_chart(s, *burn, plotter);
+    warn_burn_rate(s, *burn);
+  }
+
+  // Measurement uncertainty (incerteza_* keys): after the outputs above, before the web page
+  // (which shows It +- U_It and the letter's probability from `uncertainty`).
+  std::optional<UncertaintyFigures> uncertainty;
+  if (o.incerteza) {
+    uncertainty = uncertainty_figures(s, case_as_read);
+    write_uncertainty_report(s, *uncertainty);
+  }
 
   // The report as one web page, last of all the run's files: the core's
   // sections, then one section for each output switched on, in the run's order.

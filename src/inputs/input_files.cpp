@@ -61,21 +61,26 @@ void check_case(const CaseData& c, std::int32_t auto_switch, const std::string& 
   if (!(c.tf >= 0)) refuse("item 3 (tf): o tempo final não pode ser negativo");
   if (auto_switch != 1 && c.tf < c.ti)
     refuse("item 3 (tf): o tempo final não pode ser menor que ti (item 2)");
-  // Names of files: what this system's file names cannot hold (nothing on
-  // POSIX systems). `original` may name a file in a folder under entrada/.
+  // Names of files: what this system's file names cannot hold, and the
+  // names that open a device instead of a file (nothing on POSIX systems).
+  // `original` may name a file in a folder under entrada/.
   auto check_name = [&](const std::string& item, const std::string& name, bool as_path) {
-    const int refused = first_byte_refused_in_file_names(name, as_path);
-    if (refused < 0) return;
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const std::string what =
-        refused < 0x20 || refused >= 0x7F
-            ? std::string("o byte 0x") + kHex[refused >> 4] + kHex[refused & 0xF]
-            : std::string("o caractere '") + static_cast<char>(refused) + "'";
-    std::string shown(trim_blanks(name));
-    for (char& ch : shown)
-      if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
-    refuse(item + " = '" + cp1252_to_utf8(shown) + "': " + what +
-           " não é permitido em nomes de arquivo neste sistema");
+    const std::string_view trimmed = trim_blanks(name);
+    const std::string shown = item + " = '" + message_text(trimmed) + "': ";
+    const int refused = first_byte_refused_in_file_names(trimmed, as_path);
+    if (refused >= 0) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const std::string what =
+          refused < 0x20 || refused >= 0x7F
+              ? std::string("o byte 0x") + kHex[refused >> 4] + kHex[refused & 0xF]
+              : std::string("o caractere '") + static_cast<char>(refused) + "'";
+      refuse(shown + what + " não é permitido em nomes de arquivo neste sistema");
+    }
+    const std::string_view device = device_name_refused_in_file_names(trimmed, as_path);
+    if (!device.empty())
+      refuse(shown + message_text(device) +
+             " é o nome de um dispositivo (CON, PRN, AUX, NUL, COM1 a COM9, LPT1 a LPT9), que não "
+             "pode ser nome de arquivo neste sistema");
   };
   check_name("item 1 (original)", c.original, true);
   check_name("item 16 (Caso)", c.Caso, false);

@@ -61,4 +61,6 @@ void warn_option(const std::string& path, const std::string& what);
 extern const OptionGroup kMotorOptions;
 extern const OptionGroup kPressureOptions;
 extern const OptionGroup kSummaryOptions;
-extern const OptionGroup kPageOptions;  // the report as one web page
+extern const OptionGroup kBurnRateOptions;     // the propellant's burn rate
+extern const OptionGroup kUncertaintyOptions;  // incerteza_*
+extern const OptionGroup kPageOptions;         // the report as one web page

@@ -26,8 +26,15 @@ struct Entry {
 
 // The one table of keys: every feature's group, in the order the README lists them.
 const OptionGroup* const kGroups[] = {
-    &kMotorOptions, &kPressureOptions, &kSummaryOptions,
-    &kPageOptions,  // the report as one web page
+    &kMotorOptions,
+    &kPressureOptions,
+    &kSummaryOptions,
+    // The propellant's burn rate.
+    &kBurnRateOptions,
+    // Measurement uncertainty.
+    &kUncertaintyOptions,
+    // The report as one web page.
+    &kPageOptions,
 };
 
 constexpr std::size_t kMaxText = 90;
@@ -35,7 +42,7 @@ constexpr std::size_t kMaxText = 90;
 // A value as the message shows it: between apostrophes, in UTF-8.
 std::string shown(std::string_view cp1252_text) {
   std::string out(1, '\'');
-  out += cp1252_to_utf8(cp1252_text);
+  out += message_text(cp1252_text);
   out += '\'';
   return out;
 }
@@ -274,5 +281,5 @@ std::string line_of(const KeyLines& lines, const std::string& key) {
 }
 
 void warn_option(const std::string& path, const std::string& what) {
-  warn("arquivo " + cp1252_to_utf8(path) + ": " + what);
+  warn("arquivo " + message_text(path) + ": " + what);
 }

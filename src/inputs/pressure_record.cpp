@@ -151,7 +151,7 @@ class Reader {
     std::string out = "o ";
     out += what;
     out += " '";
-    out += cp1252_to_utf8(field);
+    out += message_text(field);
     out += '\'';
     return out;
   }

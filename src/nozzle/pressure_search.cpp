@@ -164,8 +164,14 @@ bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std
   return false;
 }
 
-void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved,
-                           const std::function<void()>& failing) {
+namespace {
+
+// The search over the processed curve, point after point: each point starts
+// from the pressure accepted for the point before. `point(j, steps, t)` is
+// called once a point is solved (after its flow values are stored) and
+// `failed(j)` when one cannot be, which ends the search.
+template <class Solved, class Failed>
+void solve_curve(RunState& s, Solved&& point, Failed&& failed) {
   const CaseData& in = s.in;
   s.Ag = kPi * 0.25 * in.Dg * in.Dg;
   const NozzleModel model{in.propellant, in.mode, in.pa, s.Ag, in.Dg, in.De};
@@ -174,40 +180,67 @@ void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved,
   // pressure accepted for the point before.
   double p0 = in.pa + 100;
   if (s.last < s.first) return;
-  constexpr std::int32_t kBatch = 4096;
-  std::int32_t unreported = s.first;
-  // On a terminal, a long search shows its progress on standard error; the
-  // line is gone again before any message (and when an error leaves the loop).
-  SearchProgress progress(std::int64_t{s.last} - s.first + 1);
   TrialState t;
   for (std::int32_t j = s.first; j <= s.last; ++j) {
     std::int32_t steps = 0;
     if (!solve_point(model, s.F[j], p0, t, steps)) {
-      // The program's own message, unaccented, as users know it.
-      static const Format kError = Format::parse("(/,A,/,A)");
-      progress.finish();
-      if (failing) failing();
-      log.sync();
-      console_record(kError, {"ERRO 01- Metodo de calculo da pressao de estagnacao nao convergiu!!",
-                              "Entre em contato com o suporte"});
-      console_message("");
-      std::fflush(stdout);
-      for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
-      }
-      throw SearchFailure();
+      failed(j);
+      return;
     }
-    log.free_line({j, steps});
     const double FPj = (t.pe - in.pa) * s.Ag;
     s.P0[j] = p0;
     s.FLUXO_MASSA[j] = t.mdot;
     s.VELOCIDADE_EJECAO[j] = t.V + FPj / t.mdot;
     s.FP[j] = FPj;
     s.FQML[j] = t.mdot * t.V;
-    if (solved && (j - unreported + 1 == kBatch || j == s.last)) {
-      solved(unreported, j);
-      unreported = j + 1;
-    }
-    progress.done(std::int64_t{j} - s.first + 1);
+    point(j, steps);
   }
+}
+
+}  // namespace
+
+bool reconstruct_pressures_quietly(RunState& s) {
+  bool solved = true;
+  solve_curve(
+      s, [](std::int32_t, std::int32_t) {}, [&solved](std::int32_t) { solved = false; });
+  return solved;
+}
+
+void reconstruct_pressures(RunState& s, RunLog& log, const SolvedPoints& solved,
+                           const std::function<void()>& failing) {
+  if (s.last < s.first) {
+    reconstruct_pressures_quietly(s);  // sets Ag; there is no point to solve
+    return;
+  }
+  constexpr std::int32_t kBatch = 4096;
+  std::int32_t unreported = s.first;
+  // On a terminal, a long search shows its progress on standard error; the
+  // line is gone again before any message (and when an error leaves the loop).
+  SearchProgress progress(std::int64_t{s.last} - s.first + 1);
+  solve_curve(
+      s,
+      [&](std::int32_t j, std::int32_t steps) {
+        log.free_line({j, steps});
+        if (solved && (j - unreported + 1 == kBatch || j == s.last)) {
+          solved(unreported, j);
+          unreported = j + 1;
+        }
+        progress.done(std::int64_t{j} - s.first + 1);
+      },
+      [&](std::int32_t) {
+        // The program's own message, unaccented, as users know it.
+        static const Format kError = Format::parse("(/,A,/,A)");
+        progress.finish();
+        if (failing) failing();
+        log.sync();
+        console_record(kError,
+                       {"ERRO 01- Metodo de calculo da pressao de estagnacao nao convergiu!!",
+                        "Entre em contato com o suporte"});
+        console_message("");
+        std::fflush(stdout);
+        for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+        }
+        throw SearchFailure();
+      });
   progress.finish();
 }

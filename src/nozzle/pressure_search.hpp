@@ -45,6 +45,11 @@ double evaluate_start(const NozzleModel& m, double p0, TrialState& t);
 /// neither converged; `steps` is the trial count written to the run log.
 bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std::int32_t& steps);
 
+/// Reconstructs P0, FLUXO_MASSA, VELOCIDADE_EJECAO, FP and FQML over the
+/// processed curve as reconstruct_pressures does, without the run log, the
+/// progress line or the console: false when a point cannot be solved.
+bool reconstruct_pressures_quietly(RunState& s);
+
 /// Called with the range of points whose flow values have just become final.
 using SolvedPoints = std::function<void(std::int32_t from, std::int32_t to)>;
 

@@ -21,6 +21,9 @@ std::FILE* open_file(const std::string& path, const char* mode);
 /// Removes the file `path`; false when it cannot (or does not exist).
 bool remove_file(const std::string& path);
 
+/// Whether `path` names an existing folder (a link to one counts).
+bool is_folder(const std::string& path);
+
 /// Puts the finished file `from` in place of `to`, replacing `to` when it
 /// exists; returns false (errno set) when it cannot. `to` never holds a
 /// partial file: it is the old file or the finished one.
@@ -31,6 +34,12 @@ bool publish_file(const std::string& from, const std::string& to);
 /// On POSIX systems every byte is allowed (the names stay as they are); on
 /// Windows see first_byte_refused_by_windows().
 int first_byte_refused_in_file_names(std::string_view name, bool as_path);
+
+/// The device name that `name` would open instead of a file on this system
+/// ("con" in "con.eng"), or an empty view when there is none. `as_path`: each
+/// part between folder separators is looked at. On POSIX systems there is
+/// none; on Windows see device_name_refused_by_windows().
+std::string_view device_name_refused_in_file_names(std::string_view name, bool as_path);
 
 /// Writes console text (UTF-8) to `stream`, standard output or standard error.
 /// On Windows a stream that is a console gets the text as wide characters, so
@@ -70,3 +79,11 @@ std::u16string cp1252_to_utf16(std::string_view text);
 /// \ / : * ? " < > |, control characters (0x00..0x1F, 0x7F) and the five
 /// undefined bytes. With `as_path` the two slashes are allowed.
 int first_byte_refused_by_windows(std::string_view name, bool as_path);
+
+/// The part of `name` that Windows takes for a device, or an empty view: CON,
+/// PRN, AUX, NUL, COM1..COM9, LPT1..LPT9 (and COM/LPT with the superscript
+/// digits 1, 2, 3 of Windows-1252), in any letter case, alone or before a dot
+/// and maybe blanks: "con", "NUL.x", "Com3", "aux .txt". "CONE", "COM0",
+/// "COM10", "LPT" and "XCON" are names of files. With `as_path` each part
+/// between slashes (either one) is looked at: "dados/con" names a device.
+std::string_view device_name_refused_by_windows(std::string_view name, bool as_path);

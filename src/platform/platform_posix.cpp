@@ -53,12 +53,21 @@ bool remove_file(const std::string& path) {
   return std::remove(path.c_str()) == 0;
 }
 
+bool is_folder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool publish_file(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 int first_byte_refused_in_file_names(std::string_view, bool) {
   return -1;
+}
+
+std::string_view device_name_refused_in_file_names(std::string_view, bool) {
+  return {};
 }
 
 void write_console(std::FILE* stream, std::string_view utf8_text) {

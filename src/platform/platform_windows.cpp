@@ -27,17 +27,22 @@ std::wstring wide_from_utf8(std::string_view utf8) {
   return out;
 }
 
-// errno for the system error of a failed file call, for the run's messages.
-int errno_of(DWORD error) {
+// errno for the system error of a failed file call, for the run's messages
+// (their reasons are worded from errno, as on the other systems);
+// `otherwise` for an error that has none of its own here.
+int errno_of(DWORD error, int otherwise) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
       return ENOENT;
     case ERROR_ACCESS_DENIED:
+      return EACCES;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-      return EACCES;
+      return EBUSY;
     case ERROR_ALREADY_EXISTS:
     case ERROR_FILE_EXISTS:
       return EEXIST;
@@ -45,7 +50,7 @@ int errno_of(DWORD error) {
     case ERROR_HANDLE_DISK_FULL:
       return ENOSPC;
     default:
-      return EIO;
+      return otherwise;
   }
 }
 
@@ -107,21 +112,39 @@ void open_closed_standard_streams() {
 }
 
 std::FILE* open_file(const std::string& path, const char* mode) {
-  return _wfopen(wide(path).c_str(), wide(mode).c_str());
+  // The C library says EACCES for a write-protected medium and for a file
+  // another program holds open, as for a denied access: the system's own
+  // error tells them apart.
+  SetLastError(ERROR_SUCCESS);
+  std::FILE* file = _wfopen(wide(path).c_str(), wide(mode).c_str());
+  const DWORD error = file ? ERROR_SUCCESS : GetLastError();
+  if (error == ERROR_WRITE_PROTECT || error == ERROR_SHARING_VIOLATION ||
+      error == ERROR_LOCK_VIOLATION)
+    errno = errno_of(error, errno);
+  return file;
 }
 
 bool remove_file(const std::string& path) {
   return _wremove(wide(path).c_str()) == 0;
 }
 
+bool is_folder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool publish_file(const std::string& from, const std::string& to) {
   if (MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-  errno = errno_of(GetLastError());
+  errno = errno_of(GetLastError(), EIO);
   return false;
 }
 
 int first_byte_refused_in_file_names(std::string_view name, bool as_path) {
   return first_byte_refused_by_windows(name, as_path);
+}
+
+std::string_view device_name_refused_in_file_names(std::string_view name, bool as_path) {
+  return device_name_refused_by_windows(name, as_path);
 }
 
 void write_console(std::FILE* stream, std::string_view utf8_text) {

@@ -37,3 +37,38 @@ int first_byte_refused_by_windows(std::string_view name, bool as_path) {
   }
   return -1;
 }
+
+namespace {
+// Whether one part of a name (no slashes) is a device: its text before the
+// first dot, without the blanks Windows drops at its end, is a device's name.
+bool is_device(std::string_view part) {
+  part = part.substr(0, part.find('.'));
+  while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  auto starts = [&](std::string_view word) {
+    if (part.size() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+      if (upper(part[i]) != word[i]) return false;
+    return true;
+  };
+  if (part.size() == 3) return starts("CON") || starts("PRN") || starts("AUX") || starts("NUL");
+  if (part.size() != 4 || !(starts("COM") || starts("LPT"))) return false;
+  // 1..9, or the superscripts 1 (0xB9), 2 (0xB2) and 3 (0xB3).
+  const auto digit = static_cast<unsigned char>(part[3]);
+  return (digit >= '1' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
+}
+}  // namespace
+
+std::string_view device_name_refused_by_windows(std::string_view name, bool as_path) {
+  for (std::size_t start = 0; start <= name.size();) {
+    std::size_t end = as_path ? name.find_first_of("\\/", start) : std::string_view::npos;
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view part = name.substr(start, end - start);
+    if (is_device(part)) {
+      const std::string_view device = part.substr(0, part.find('.'));
+      return device.substr(0, device.find_last_not_of(' ') + 1);
+    }
+    start = end + 1;
+  }
+  return {};
+}

@@ -31,6 +31,30 @@ struct Options {
   // The one-page summary chart.
   bool grafico_resumo = false;
 
+  // The propellant's burn rate from the grain's geometry (grao_*, queima_*).
+  // The five geometry keys come together (checked when the file is read).
+  std::optional<std::int32_t> grao_segmentos, grao_faces_inibidas;
+  std::optional<double> grao_diametro_externo_mm, grao_diametro_interno_mm, grao_comprimento_mm;
+  std::optional<double> grao_densidade_kg_m3;  // default: M / the grain's volume
+  double queima_faixa_pressao = 0.3;           // of the largest pressure of the processed curve
+  std::optional<double> queima_pressao_min_mpa;
+  double queima_corte_alma = 0.05;  // s/web kept inside [corte, 1 - corte]
+  std::string queima_pressao = "absoluta";
+  /// The burn-rate outputs are on.
+  bool burn_rate() const { return grao_segmentos.has_value(); }
+
+  // Measurement uncertainty (incerteza_* keys): standard uncertainties of the
+  // inputs; an absent source contributes nothing. Any incerteza_* key given
+  // switches the uncertainty report on.
+  bool incerteza = false;
+  std::optional<double> incerteza_celula_pct;   // % of reading, load-cell calibration
+  std::optional<double> incerteza_zero_n;       // N, load-cell zero
+  std::optional<double> incerteza_massa_kg;     // kg, propellant mass
+  std::optional<double> incerteza_dg_mm;        // mm, throat diameter
+  std::optional<double> incerteza_de_mm;        // mm, exit diameter (mode 2)
+  std::optional<double> incerteza_relogio_ppm;  // ppm, sampling clock
+  std::int32_t incerteza_monte_carlo = 0;       // Monte Carlo draws (0: none)
+
   // The report as one web page.
   bool relatorio_html = false;
   /// The keys given in the file, in its order, each with its value as written

@@ -74,6 +74,21 @@ std::string cp1252_to_utf8(std::string_view text) {
   return out;
 }
 
+std::string message_text(std::string_view cp1252_text) {
+  std::string out;
+  out.reserve(cp1252_text.size());
+  for (std::size_t i = 0; i < cp1252_text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(cp1252_text[i]);
+    if (c == '\r')
+      out += "\\r";
+    else if ((c < 0x20 && c != '\t') || c == 0x7F)
+      out += '?';
+    else
+      out += cp1252_to_utf8(cp1252_text.substr(i, 1));
+  }
+  return out;
+}
+
 std::string cp1252_to_ascii(std::string_view text) {
   // Plain forms of bytes 0x80..0xFF; an empty entry becomes '_'.
   static const char* const kPlain[128] = {

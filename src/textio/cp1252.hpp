@@ -10,6 +10,13 @@ std::string to_cp1252(std::string_view utf8);
 /// Converts Windows-1252 bytes to UTF-8, for messages on the terminal.
 std::string cp1252_to_utf8(std::string_view text);
 
+/// Text taken from an input file (a value, a key, a name, a path) as an error
+/// message shows it: UTF-8, with a carriage return left inside a line written
+/// as the two characters \r and any other control character but the tab as
+/// '?', so that the message stays one line and the terminal gets only text.
+/// Example: the name motor<CR>.txt is shown as motor\r.txt.
+std::string message_text(std::string_view cp1252_text);
+
 /// Windows-1252 text as printable ASCII (0x20..0x7E), for files whose readers
 /// take nothing else (the RASP .eng motor file). Letters lose their accents
 /// (á -> a, Ç -> C, ñ -> n, ß -> ss, Æ -> AE, œ -> oe), typographic signs

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "run/run_error.hpp"
+#include "textio/cp1252.hpp"
 
 namespace {
 
@@ -25,9 +26,10 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// A token as the message shows it (see message_text).
 std::string quoted(std::string_view token) {
   std::string s = "\"";
-  s.append(token.substr(0, 60));
+  s += message_text(token.substr(0, 60));
   if (token.size() > 60) s += "...";
   s += '"';
   return s;

@@ -5,6 +5,7 @@
 
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
+#include "textio/output_file.hpp"
 
 namespace {
 constexpr std::size_t kBlock = 1 << 20;
@@ -18,8 +19,7 @@ LineSource::LineSource(std::string path) : path_(std::move(path)) {
       eof_ = true;
       return;
     }
-    throw RunError(path_,
-                   std::string("não foi possível abrir o arquivo (") + std::strerror(errno) + ")");
+    throw RunError(path_, "não foi possível abrir o arquivo (" + system_words(errno) + ")");
   }
 }
 
@@ -40,8 +40,7 @@ bool LineSource::fill() {
   buffer_.resize(old + got);
   if (got < kBlock) {
     if (std::ferror(file_))
-      throw RunError(path_,
-                     std::string("erro de leitura do arquivo (") + std::strerror(errno) + ")");
+      throw RunError(path_, "erro de leitura do arquivo (" + system_words(errno) + ")");
     eof_ = true;
   }
   return got > 0;

@@ -6,14 +6,55 @@
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
 #include "run/written_files.hpp"
+#include "textio/cp1252.hpp"
 
 std::string system_words(int errnum) {
-  if (errnum == ENOSPC) return "sem espaço no disco";
-  return std::strerror(errnum);
+  switch (errnum) {
+    case ENOENT:
+      return "a pasta ou o arquivo não existe";
+    case EACCES:
+    case EPERM:
+      return "sem permissão de acesso";
+    case EROFS:
+      return "sistema de arquivos somente para leitura";
+    case ENOSPC:
+      return "sem espaço no disco";
+    case EBUSY:
+      return "arquivo em uso por outro programa";
+    default:
+      return std::strerror(errnum);
+  }
 }
 
+namespace {
+// The first folder on the way to the file `path` that does not exist (or is
+// not a folder), without the leading "./": "resultados", "resultados/sub";
+// empty when every folder is there.
+std::string missing_folder(const std::string& path) {
+  const std::size_t from = path.rfind("./", 0) == 0 ? 2 : 0;
+  for (std::size_t slash = path.find('/', from + 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    if (!is_folder(path.substr(0, slash))) return path.substr(from, slash - from);
+  }
+  return {};
+}
+}  // namespace
+
 RunError cannot_create(const std::string& path) {
-  return RunError(path, "não foi possível criar o arquivo (" + system_words(errno) + ")");
+  const int err = errno;
+  const std::string what = "não foi possível criar o arquivo";
+  if (err == ENOENT || err == ENOTDIR) {
+    const std::string folder = missing_folder(path);
+    // A folder of the working folder (resultados/, gnu/): how to make it.
+    if (!folder.empty() && folder.find('/') == std::string::npos)
+      return RunError(path, what + ": a pasta " + message_text(folder) +
+                                "/ não existe; crie a pasta " + message_text(folder) +
+                                "/ dentro da pasta de trabalho, ou use propulsigraf_3p0"
+                                " --novo PASTA para criar uma pasta de trabalho nova");
+    if (!folder.empty())
+      return RunError(path, what + ": a pasta " + message_text(folder) + "/ não existe");
+  }
+  return RunError(path, what + " (" + system_words(err) + ")");
 }
 
 OutputFile::OutputFile(std::string path, Unfinished unfinished)

@@ -5,11 +5,16 @@
 
 struct RunError;
 
-/// The words of the system's error `errnum` for messages: a full disk in
-/// Portuguese, "sem espaço no disco", any other error in the system's words.
+/// The words of the system's error `errnum` for the messages of files that
+/// cannot be opened, read or written: the usual reasons in Portuguese (a file
+/// or folder that does not exist, no permission, a read-only file system, a
+/// full disk, a file in use by another program), any other in the system's
+/// words. Each system's side gives its errors as these errno values.
 std::string system_words(int errnum);
 
-/// The error of a file that cannot be created, with the system's reason (errno).
+/// The error of a file that cannot be created, with the system's reason
+/// (errno). A folder on the way that does not exist is named; for a folder of
+/// the working folder (resultados/, gnu/) the message says how to create it.
 RunError cannot_create(const std::string& path);
 
 /// An output file written from top to bottom through one large buffer. It is

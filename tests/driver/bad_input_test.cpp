@@ -101,6 +101,13 @@ std::vector<BadInput> bad_inputs() {
        {"linha 4", "item 4 (Fcor)", "valor real inválido", "\"dez\""},
        {},
        ""},
+      {"text with an accent where a real is expected: shown in UTF-8",
+       set(kFcor, "d\xE9z"),
+       nullptr,
+       kCasePath,
+       {"linha 4", "item 4 (Fcor)", "valor real inválido \"déz\""},
+       {},
+       ""},
       {"real with a malformed exponent",
        set(kDg, "6.0-3"),
        nullptr,
@@ -304,6 +311,62 @@ TEST(BadInput, IsRefusedNamingTheFileAndTheItem) {
     EXPECT_EQ(lines[3], "#  Caso   = c01");
     EXPECT_EQ(lines.back().rfind(row.log_last, 0), 0u) << "last line: \"" << lines.back() << '"';
     EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
+  }
+}
+
+// A carriage return left inside a line (not the CR of its CR LF) reaches the
+// message as the two characters \r, wherever the text comes from: the message
+// stays one line that a terminal shows as it is.
+TEST(BadInput, AStrayCarriageReturnIsShownAsBackslashR) {
+  const std::string options = "./entrada/propulsigraf_3p0_opcoes.txt";
+  struct Row {
+    const char* name;
+    std::function<void(MotorCase&)> edit;
+    std::function<void(const WorkDir&)> after;
+    std::string message;  // the whole of standard error
+  };
+  auto options_file = [](std::string text) {
+    return [text](const WorkDir& d) { d.write("entrada/propulsigraf_3p0_opcoes.txt", text); };
+  };
+  const std::vector<Row> rows = {
+      {"options file: in a key", nullptr, options_file("cs\rv = 1\r\n"),
+       error_prefix(options) +
+           "linha 1: chave inválida 'cs\\rv': só letras minúsculas sem acento, algarismos e _"},
+      {"options file: before the line's CR LF", nullptr,
+       options_file("certificacao = 0\r\ncsv = 1\r\r\n"),
+       error_prefix(options) + "linha 2: csv = '1\\r': deve ser 0 ou 1"},
+      {"options file: in the text after a value", nullptr, options_file("csv = 1 x\ry\n"),
+       error_prefix(options) +
+           "linha 1: texto a mais depois do valor de csv: 'x\\ry' (um texto com espaços vai entre "
+           "apóstrofos)"},
+      {"options file: in a quoted value", nullptr, options_file("motor_tipo = 'hybrid\r'\n"),
+       error_prefix(options) +
+           "linha 1: motor_tipo = 'hybrid\\r': deve ser um destes: single-use, reloadable, hybrid"},
+      {"pressure record: in a time", nullptr,
+       [](const WorkDir& d) {
+         d.write("entrada/propulsigraf_3p0_opcoes.txt", "pressao_arquivo = pressao.txt\n");
+         d.write("entrada/pressao.txt", "0 1\n0.1\r 2\n");
+       },
+       error_prefix("./entrada/pressao.txt") +
+           "linha 2: o tempo '0.1\\r' não é um número (cada linha: tempo em s e pressão, separados "
+           "por espaços, tabulações ou vírgula com ponto decimal, ou por ; com vírgula decimal)"},
+      {"case file: in the record's name", [](MotorCase& c) { c.set(kOriginal, "'motor\r.txt'"); },
+       nullptr, error_prefix("./entrada/motor\\r.txt") + "o arquivo do registro não existe"},
+      {"general data file: in the case file's name",
+       [](MotorCase& c) { c.set(kCaseFile, "'caso\r.txt'"); }, nullptr,
+       error_prefix("./entrada/caso\\r.txt") + "o arquivo não existe antes de item 1 (original)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WorkDir dir;
+    MotorCase c;
+    if (row.edit) row.edit(c);
+    c.install(dir);
+    if (row.after) row.after(dir);
+    const RunResult r = dir.run();
+    ASSERT_FALSE(r.timed_out) << describe(r);
+    EXPECT_EQ(r.exit_code, 1) << describe(r);
+    EXPECT_EQ(r.err, row.message + "\n") << describe(r);
   }
 }
 

@@ -65,16 +65,31 @@ const std::string kAllOptions =
     "motor_diametro_mm = 29\r\nmotor_comprimento_mm = 124.5\r\nmotor_massa_total_kg = 0.05\r\n"
     "pressao_arquivo = pressao.txt\r\npressao_atraso_s = 0\r\n"
     "grafico_resumo = 1\r\n"
+    // The burn rate: a tube 20 mm outside, 8 mm core, 40 mm long.
+    "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
+    "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n"
+    // Measurement uncertainty.
+    "incerteza_celula_pct = 0.5\r\nincerteza_monte_carlo = 20\r\n"
+    // The web page.
     "relatorio_html = 1\r\n";
-const std::vector<std::string> kOptionalFiles = {"resultados/c01_certificacao.txt",
-                                                 "resultados/c01.eng",
-                                                 "resultados/c01.rse",
-                                                 "resultados/c01_empuxo.csv",
-                                                 "resultados/c01_pressao.csv",
-                                                 "resultados/c01_pressao.txt",
-                                                 "gnu/propulsigraf_3p0_pressao.gnu",
-                                                 "gnu/propulsigraf_3p0_resumo.gnu",
-                                                 "resultados/c01_relatorio.html"};
+const std::vector<std::string> kOptionalFiles = {
+    "resultados/c01_certificacao.txt",
+    "resultados/c01.eng",
+    "resultados/c01.rse",
+    "resultados/c01_empuxo.csv",
+    "resultados/c01_pressao.csv",
+    "resultados/c01_pressao.txt",
+    "gnu/propulsigraf_3p0_pressao.gnu",
+    "gnu/propulsigraf_3p0_resumo.gnu",
+    // The burn rate's files (the record import's come before them).
+    "resultados/c01_queima.csv",
+    "resultados/c01_queima.txt",
+    "gnu/propulsigraf_3p0_queima.gnu",
+    // The uncertainty report.
+    "resultados/c01_incerteza.txt",
+    // The web page, last of all.
+    "resultados/c01_relatorio.html",
+};
 
 // A chamber pressure record on the load-cell record's clock (the synthetic
 // burn lasts from about 0.1 s to 0.52 s), in bar, absolute, 100 Hz.
@@ -142,8 +157,13 @@ void check_full_disk(const FullDisk& row) {
   ASSERT_FALSE(r.timed_out) << describe(r);
   EXPECT_LT(r.seconds, 10.0);
   EXPECT_EQ(r.exit_code, 1) << describe(r);
-  EXPECT_EQ(r.err, error_prefix(row.named) + "erro de escrita no arquivo (sem espaço no disco)\n")
-      << describe(r);
+  // Warnings of the outputs written before the failing one may come first.
+  const std::string error =
+      error_prefix(row.named) + "erro de escrita no arquivo (sem espaço no disco)\n";
+  ASSERT_GE(r.err.size(), error.size()) << describe(r);
+  EXPECT_EQ(r.err.substr(r.err.size() - error.size()), error) << describe(r);
+  for (std::size_t at = 0; at < r.err.size() - error.size(); at = r.err.find('\n', at) + 1)
+    EXPECT_EQ(r.err.compare(at, 7, "AVISO: "), 0) << describe(r);
 
   std::vector<std::string> expected = row.finished;
   if (row.link != kH) expected.push_back(kH);

@@ -238,3 +238,34 @@ TEST(PublicRecords, MotorFilesOfRealRecordsFollowTheRules) {
 
 }  // namespace
 }  // namespace pgtest
+
+namespace pgtest {
+namespace {
+
+// The burn rate of HANARO's firing from its thrust alone: 5 BATES segments
+// 90/30/104.5 mm, optimal expansion, absolute pressure, the default band. The
+// team's measured-pressure methods give 8.4 to 8.8 mm/s at 4 MPa.
+TEST(PublicRecords, HanaroBurnRateAtFourMegapascalsIsTheMeasuredOnes) {
+  if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
+  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
+  c.set(kDg, "0.020");
+  c.set(kPa, "101325");
+  WorkDir dir;
+  c.install(dir);
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt",
+            "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
+            "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\n");
+  const RunResult r = dir.run();
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const std::string report = dir.read("resultados/c01_queima.txt");
+  const double a = figure(report, "a"), n = figure(report, "n");
+  const double at_4 = a * std::pow(4.0, n);
+  std::cout << "[figures] hanaro burn rate: a " << a << " n " << n << " r(4 MPa) " << at_4
+            << " r_c " << figure(report, "r_c") << " at p_c " << figure(report, "p_c")
+            << " massa_modelo_M " << figure(report, "massa_modelo_M") << "\n";
+  EXPECT_GE(at_4, 8.2);
+  EXPECT_LE(at_4, 9.0);
+}
+
+}  // namespace
+}  // namespace pgtest

@@ -416,6 +416,8 @@ void read_sequence(const std::string& contents, Choose choose, Numbers& nums,
   } catch (const RunError& e) {
     require(e.file == kPath, "RunError names another file", e.file);
     require(std::string_view(e.what()).size() > 0, "RunError without a message");
+    require(fuzz::one_line_of_text(e.what()), "a message that is not one line of UTF-8 text",
+            e.what());
   }
 }
 

@@ -232,6 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     log.close();
   } catch (const RunError& e) {
     require(!e.file.empty() && std::string_view(e.what()).size() > 0, "RunError without a file");
+    require(fuzz::one_line_of_text(e.what()), "a message that is not one line of UTF-8 text",
+            e.what());
   }
   if (!record_path.empty()) std::remove(record_path.c_str());
   return 0;

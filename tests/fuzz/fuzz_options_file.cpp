@@ -124,6 +124,12 @@ Kind kind_of(std::string_view key) {
   for (const char* k : {"certificacao", "eng", "rse", "csv", "grafico_resumo"})
     if (key == k) return Kind::Switch;
   if (key == "eng_pontos_max") return Kind::Integer;
+  // The burn rate's keys.
+  if (key == "grao_segmentos" || key == "grao_faces_inibidas") return Kind::Integer;
+  for (const char* k : {"grao_diametro_externo_mm", "grao_diametro_interno_mm",
+                        "grao_comprimento_mm", "grao_densidade_kg_m3", "queima_faixa_pressao",
+                        "queima_pressao_min_mpa", "queima_corte_alma"})
+    if (key == k) return Kind::Real;
   for (const char* k :
        {"motor_diametro_mm", "motor_comprimento_mm", "motor_massa_total_kg", "pressao_atraso_s"})
     if (key == k) return Kind::Real;
@@ -225,6 +231,20 @@ std::string written_back(const Options& o) {
   if (o.motor_comprimento_mm) line("motor_comprimento_mm", real(*o.motor_comprimento_mm));
   if (o.motor_massa_total_kg) line("motor_massa_total_kg", real(*o.motor_massa_total_kg));
   if (o.pressao_atraso_s) line("pressao_atraso_s", real(*o.pressao_atraso_s));
+  // The burn rate's keys: the geometry comes as a whole; the band's keys and
+  // the density are accepted (with a warning) without it.
+  if (o.burn_rate()) {
+    line("grao_segmentos", std::to_string(*o.grao_segmentos));
+    line("grao_diametro_externo_mm", real(*o.grao_diametro_externo_mm));
+    line("grao_diametro_interno_mm", real(*o.grao_diametro_interno_mm));
+    line("grao_comprimento_mm", real(*o.grao_comprimento_mm));
+    line("grao_faces_inibidas", std::to_string(*o.grao_faces_inibidas));
+  }
+  if (o.grao_densidade_kg_m3) line("grao_densidade_kg_m3", real(*o.grao_densidade_kg_m3));
+  line("queima_faixa_pressao", real(o.queima_faixa_pressao));
+  if (o.queima_pressao_min_mpa) line("queima_pressao_min_mpa", real(*o.queima_pressao_min_mpa));
+  line("queima_corte_alma", real(o.queima_corte_alma));
+  line("queima_pressao", quoted(o.queima_pressao));
   return t;
 }
 
@@ -243,7 +263,17 @@ bool same(const Options& a, const Options& b) {
          a.motor_atrasos == b.motor_atrasos && a.motor_tipo == b.motor_tipo &&
          a.eng_pontos_max == b.eng_pontos_max && a.pressao_arquivo == b.pressao_arquivo &&
          a.pressao_unidade == b.pressao_unidade && a.pressao_referencia == b.pressao_referencia &&
-         same_real(a.pressao_atraso_s, b.pressao_atraso_s);
+         same_real(a.pressao_atraso_s, b.pressao_atraso_s) &&
+         // The burn rate's keys.
+         a.grao_segmentos == b.grao_segmentos && a.grao_faces_inibidas == b.grao_faces_inibidas &&
+         same_real(a.grao_diametro_externo_mm, b.grao_diametro_externo_mm) &&
+         same_real(a.grao_diametro_interno_mm, b.grao_diametro_interno_mm) &&
+         same_real(a.grao_comprimento_mm, b.grao_comprimento_mm) &&
+         same_real(a.grao_densidade_kg_m3, b.grao_densidade_kg_m3) &&
+         same_real(a.queima_pressao_min_mpa, b.queima_pressao_min_mpa) &&
+         std::memcmp(&a.queima_faixa_pressao, &b.queima_faixa_pressao, sizeof(double)) == 0 &&
+         std::memcmp(&a.queima_corte_alma, &b.queima_corte_alma, sizeof(double)) == 0 &&
+         a.queima_pressao == b.queima_pressao;
 }
 
 void check_warnings(const std::string& warnings, std::size_t lines) {
@@ -272,6 +302,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(names_a_line(first.error, lines.size()), "a refusal without a real line number",
             first.error);
     require(valid_utf8(first.error), "a refusal message that is not UTF-8", first.error);
+    require(fuzz::one_line_of_text(first.error), "a refusal message with a control character",
+            first.error);
     if (text.find('\r') == std::string::npos) {
       const Outcome crlf = read(with_crlf(text));
       require(!crlf.options && crlf.error == first.error,

@@ -91,6 +91,7 @@ Outcome read(const std::string& text, const char* unit = "bar",
 
 void check_refusal(const std::string& error, std::size_t lines) {
   require(valid_utf8(error), "a refusal message that is not UTF-8", error);
+  require(fuzz::one_line_of_text(error), "a refusal message with a control character", error);
   if (error.substr(0, kNoSample.size()) == kNoSample) return;
   const std::size_t n = line_at(error, 0);
   require(n >= 1 && n <= lines && error.substr(error.find(':'), 2) == ": ",

@@ -36,6 +36,16 @@ inline bool valid_utf8(std::string_view s) {
   return true;
 }
 
+/// Whether a message reads as one line of text on a terminal: UTF-8 with no
+/// control character but the tab (a CR taken from an input is shown as \r).
+inline bool one_line_of_text(std::string_view s) {
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+  }
+  return valid_utf8(s);
+}
+
 /// The lines of `text` as LineSource splits them: LF ends a line, one CR
 /// before it (or at the end of a last line without LF) is dropped.
 inline std::vector<std::string_view> lines_of(std::string_view text) {

@@ -263,6 +263,46 @@ TEST(CaseFile, NamesThatWindowsFileNamesCannotHold) {
   }
 }
 
+// A Caso or an original that Windows would open as a device (CON.eng, NUL.rse
+// in resultados/, a record read from the console) is refused there when the
+// case file is read; other systems take the names as they are.
+TEST(CaseFile, DeviceNamesOnWindows) {
+  struct Name {
+    std::size_t item;     // index into kCaseValues
+    std::string value;    // as written in the case file
+    std::string message;  // the whole message on Windows, empty: accepted everywhere
+  };
+  const std::string device =
+      " é o nome de um dispositivo (CON, PRN, AUX, NUL, COM1 a COM9, LPT1 a LPT9), que não pode "
+      "ser nome de arquivo neste sistema";
+  const std::vector<Name> rows = {
+      {15, "'con'", "item 16 (Caso) = 'con': con" + device},
+      {15, "' NUL.x '", "item 16 (Caso) = 'NUL.x': NUL" + device},
+      {15, "Com3", "item 16 (Caso) = 'Com3': Com3" + device},
+      {15, "'lpt9.motor'", "item 16 (Caso) = 'lpt9.motor': lpt9" + device},
+      {0, "'aux.txt'", "item 1 (original) = 'aux.txt': aux" + device},
+      {0, "'dados/PRN.csv'", "item 1 (original) = 'dados/PRN.csv': PRN" + device},
+      {15, "'CONE'", ""},
+      {15, "'COM0'", ""},
+      {15, "'COM10'", ""},
+      {15, "'LPT'", ""},
+      {15, "'XCON'", ""},
+      {0, "'con_registro.txt'", ""},
+  };
+  for (const Name& row : rows) {
+    SCOPED_TRACE(row.value);
+    std::vector<std::string> values = kCaseValues;
+    values[row.item] = row.value;
+    if (row.message.empty() || !kWindows) {
+      EXPECT_NO_THROW(read_case(case_file(values)));
+      continue;
+    }
+    const RunError e = error_of([&] { read_case(case_file(values)); });
+    EXPECT_EQ(e.file, kCasePath);
+    EXPECT_EQ(e.what(), row.message);
+  }
+}
+
 TEST(CheckCase, Refusals) {
   struct Case {
     std::string name;

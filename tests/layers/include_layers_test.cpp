@@ -27,9 +27,12 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"curve", {"run", "textio", "platform", "physics", "figures", "output"}},
     {"nozzle", {"run", "textio", "platform", "physics", "figures", "output"}},
     {"reports", {"run", "textio", "platform", "physics", "figures", "output"}},
+    // Evaluations repeated without output (measurement uncertainty): above the stages.
+    {"evaluation",
+     {"run", "textio", "platform", "physics", "figures", "output", "curve", "nozzle"}},
     {"driver",
      {"run", "textio", "platform", "physics", "figures", "output", "inputs", "curve", "nozzle",
-      "reports"}},
+      "reports", "evaluation"}},
     {"", {"driver", "run", "textio", "platform"}},
 };
 

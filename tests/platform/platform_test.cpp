@@ -6,12 +6,17 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "textio/cp1252.hpp"
+
+#ifdef _WIN32
+#include <share.h>  // _wfsopen's sharing modes
+#endif
 
 namespace {
 
@@ -91,6 +96,55 @@ TEST(WindowsNames, RefusedBytes) {
     EXPECT_EQ(first_byte_refused_by_windows(row.name, true), row.as_path);
     EXPECT_EQ(first_byte_refused_in_file_names(row.name, false), kWindows ? row.as_name : -1);
     EXPECT_EQ(first_byte_refused_in_file_names(row.name, true), kWindows ? row.as_path : -1);
+  }
+}
+
+// Names that Windows opens as a device instead of a file: refused there, taken
+// as they are elsewhere. `device` is the part the message names.
+TEST(WindowsNames, DeviceNames) {
+  struct Row {
+    std::string name;
+    std::string as_name, as_path;  // the device found, empty: none
+  };
+  const std::vector<Row> rows = {
+      {"CON", "CON", "CON"},
+      {"con", "con", "con"},
+      {"NUL.x", "NUL", "NUL"},
+      {"nul.rse", "nul", "nul"},
+      {"Com3", "Com3", "Com3"},
+      {"PRN", "PRN", "PRN"},
+      {"aUx", "aUx", "aUx"},
+      {"COM1", "COM1", "COM1"},
+      {"com9.eng", "com9", "com9"},
+      {"LPT1", "LPT1", "LPT1"},
+      {"lpt9.txt.bak", "lpt9", "lpt9"},
+      {"COM\xB9", "COM\xB9", "COM\xB9"},  // the superscripts count as digits
+      {"lpt\xB2.x", "lpt\xB2", "lpt\xB2"},
+      {"CON .txt", "CON", "CON"},  // blanks before the dot are dropped
+      {"CON.", "CON", "CON"},
+      {"CONE", "", ""},
+      {"XCON", "", ""},
+      {"CON_saida_A.txt", "", ""},
+      {" CON", "", ""},
+      {"COM0", "", ""},
+      {"COM10", "", ""},
+      {"LPT", "", ""},
+      {"LPT0.txt", "", ""},
+      {"COM\xB4", "", ""},
+      {"NULL", "", ""},
+      {"", "", ""},
+      {".con", "", ""},
+      {"dados/con.txt", "", "con"},
+      {"AUX/registro.txt", "", "AUX"},
+      {"dados\\prn", "", "prn"},
+      {"dados/cone.txt", "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(device_name_refused_by_windows(row.name, false), row.as_name);
+    EXPECT_EQ(device_name_refused_by_windows(row.name, true), row.as_path);
+    EXPECT_EQ(device_name_refused_in_file_names(row.name, false), kWindows ? row.as_name : "");
+    EXPECT_EQ(device_name_refused_in_file_names(row.name, true), kWindows ? row.as_path : "");
   }
 }
 
@@ -177,5 +231,24 @@ TEST_F(FilesHere, MissingFilesAndRemoval) {
   EXPECT_TRUE(remove_file(path(name)));
   EXPECT_FALSE(fs::exists(stored(name)));
 }
+
+#ifdef _WIN32
+// A file that another program holds open without sharing (a spreadsheet with
+// the report open) is said to be in use, not refused for lack of permission,
+// as the C library alone would say. POSIX systems have no such lock.
+TEST_F(FilesHere, AFileHeldOpenByAnotherProgramIsInUse) {
+  const std::string name = "relat\xF3rio aberto.csv";
+  write(path(name), "x");
+  std::FILE* holder = _wfsopen(stored(name).c_str(), L"rb", _SH_DENYRW);
+  ASSERT_NE(holder, nullptr);
+  errno = 0;
+  EXPECT_EQ(open_file(path(name), "wb"), nullptr);
+  EXPECT_EQ(errno, EBUSY);
+  std::fclose(holder);
+  std::FILE* again = open_file(path(name), "wb");
+  EXPECT_NE(again, nullptr) << "free again once the other program lets go";
+  if (again) std::fclose(again);
+}
+#endif
 
 }  // namespace

@@ -43,6 +43,30 @@ TEST(Cp1252, EveryDefinedByteSurvivesTheRoundTrip) {
   EXPECT_EQ(cp1252_to_utf8("Ensaio d'\xE1gua \x80"), "Ensaio d'água €");
 }
 
+// Text from an input file in a message: UTF-8, a CR left inside a line as \r,
+// the other control characters but the tab as '?'.
+TEST(Cp1252, MessageText) {
+  struct Case {
+    std::string cp1252, shown;
+  };
+  const std::vector<Case> cases = {
+      {"motor\r.txt", "motor\\r.txt"},
+      {"1\r", "1\\r"},
+      {"\r\r", "\\r\\r"},
+      {"a\\rb", "a\\rb"},  // a backslash and an r as written
+      {"a\xE7\xE3o \x80\r", "ação €\\r"},
+      {"a\tb", "a\tb"},
+      {"a\x1B[2Jb", "a?[2Jb"},  // a terminal's escape sequence reaches it as text
+      {std::string("a\0b\x7F", 4), "a?b?"},
+      {"\x81", "?"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(message_text(c.cp1252), c.shown);
+  }
+}
+
 }  // namespace
 
 namespace {

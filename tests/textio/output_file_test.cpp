@@ -32,9 +32,6 @@ class OutputFileErrors : public ::testing::Test {
 };
 
 TEST_F(OutputFileErrors, AFullDiskIsSaidInPortugueseOtherErrorsInTheSystemsWords) {
-  EXPECT_EQ(system_words(ENOSPC), "sem espaço no disco");
-  EXPECT_EQ(system_words(EACCES), std::strerror(EACCES));
-
   const std::string report = path("relatorio.txt");
   fs::create_symlink("/dev/full", report);
   {

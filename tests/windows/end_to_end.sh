@@ -145,6 +145,40 @@ caso_dois_pontos_no_caso() {
   confere "arquivos escritos" "" "$(relatorios "$d")"
 }
 
+caso_nomes_de_dispositivo() {
+  # CON.eng ou NUL.rse iriam para um dispositivo, não para um arquivo; um
+  # registro chamado aux.txt seria lido do dispositivo.
+  local dispositivo=" é o nome de um dispositivo (CON, PRN, AUX, NUL, COM1 a COM9, LPT1 a LPT9), que não pode ser nome de arquivo neste sistema"
+  local linha valor esperado d n=0
+  for linha in "16|'con'|item 16 (Caso) = 'con': con" "16|'NUL.x'|item 16 (Caso) = 'NUL.x': NUL" \
+    "16|'Com3'|item 16 (Caso) = 'Com3': Com3" "1|'aux.txt'|item 1 (original) = 'aux.txt': aux"; do
+    IFS='|' read -r n valor esperado <<<"$linha"
+    d=$(prepara "dispositivo_$n${valor//[^a-zA-Z0-9]/_}")
+    item "$d" "$n" "$valor"
+    roda "$d"
+    [ "$(cat "$d.rc")" != 0 ] || falha "$valor foi aceito"
+    confere "mensagem de $valor" "ERRO: arquivo ./entrada/exemplo_caso.txt: $esperado$dispositivo" "$(erros "$d")"
+    confere "arquivos escritos com $valor" "" "$(relatorios "$d")"
+  done
+  # Nomes parecidos são nomes de arquivo.
+  d=$(prepara dispositivo_com10)
+  item "$d" 16 "'COM10'"
+  roda "$d"
+  confere "código de saída com COM10" 0 "$(cat "$d.rc")"
+  confere "relatórios com COM10" "COM10_saida_A.txt|COM10_saida_B.txt|COM10_saida_C.txt|COM10_saida_H.txt|" \
+    "$(relatorios "$d")"
+}
+
+caso_pasta_resultados_ausente() {
+  local d
+  d=$(prepara sem_resultados)
+  rm -r "$d/resultados"
+  roda "$d"
+  confere "código de saída" 1 "$(cat "$d.rc")"
+  confere "mensagem" "ERRO: arquivo ./resultados/exemplo_saida_H.txt: não foi possível criar o arquivo: a pasta resultados/ não existe; crie a pasta resultados/ dentro da pasta de trabalho, ou use propulsigraf_3p0 --novo PASTA para criar uma pasta de trabalho nova" \
+    "$(erros "$d")"
+}
+
 caso_arquivo_de_entrada_ausente() {
   local d
   d=$(prepara sem_registro)
@@ -212,6 +246,8 @@ casos=(
   "plotter no PATH:caso_plotter_no_path"
   "sem plotter: um aviso, saída padrão igual:caso_plotter_ausente"
   "':' no Caso é recusado:caso_dois_pontos_no_caso"
+  "nomes de dispositivo (con, NUL.x, Com3, aux.txt) recusados, COM10 aceito:caso_nomes_de_dispositivo"
+  "pasta resultados/ ausente: diz qual e como criá-la:caso_pasta_resultados_ausente"
   "arquivo de entrada ausente:caso_arquivo_de_entrada_ausente"
   "ERRO 01 com a entrada padrão fechada:caso_erro_01_com_entrada_padrao_fechada"
   "mensagem legível num console:caso_mensagem_legivel_no_console"

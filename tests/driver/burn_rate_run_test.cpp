@@ -1,0 +1,338 @@
+// Whole runs with the grain's geometry: the files written before keep their
+// bytes and the burn rate's follow them last; refused keys end the run before
+// any file; and motors simulated forward through the program's own nozzle
+// relations and property fits, burning by a known law r = a·p^n, give that
+// law back from their thrust alone.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "nozzle/pressure_search.hpp"
+#include "support/motor_case.hpp"
+#include "support/work_dir.hpp"
+
+namespace pgtest {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+const std::string kOptions = "entrada/propulsigraf_3p0_opcoes.txt";
+const std::vector<std::string> kBurnFiles = {
+    "gnu/propulsigraf_3p0_queima.gnu", "resultados/c01_queima.csv", "resultados/c01_queima.txt"};
+// A tube 20 mm outside, 8 mm core, 40 mm long: 1894 kg/m³ for the default case's 20 g.
+const std::string kTubeKeys =
+    "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
+    "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n";
+
+std::string text(double v) {
+  char buf[64];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// The value of the figure line "   <name> = ... = <value>" of a report; NaN when absent.
+double figure(const std::string& report, const std::string& name) {
+  for (const std::string& line : crlf_lines(report))
+    if (line.rfind("   " + name + " = ", 0) == 0) {
+      std::string v = line.substr(line.find_first_not_of(' ', line.rfind('=') + 1));
+      double out = std::nan("");
+      std::from_chars(v.data(), v.data() + v.size(), out);
+      return out;
+    }
+  return std::nan("");
+}
+
+std::map<std::string, std::string> without(std::map<std::string, std::string> files,
+                                           const std::vector<std::string>& names) {
+  for (const auto& n : names) files.erase(n);
+  return files;
+}
+
+TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
+  MotorCase c;
+  c.set(kCharts, "1");
+  WorkDir plain;
+  c.install(plain);
+  ASSERT_EQ(plain.run().exit_code, 0);
+
+  WorkDir dir;
+  c.install(dir);
+  dir.write(kOptions, kTubeKeys);
+  const RunResult r = dir.run();
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const auto files = dir.output_bytes();
+  EXPECT_EQ(without(files, kBurnFiles), plain.output_bytes());
+  for (const auto& name : kBurnFiles) ASSERT_TRUE(files.count(name)) << name;
+  ASSERT_EQ(dir.plotter_calls().size(), 9u);
+  EXPECT_EQ(dir.plotter_calls().back().rfind("./gnu/propulsigraf_3p0_queima.gnu", 0), 0u);
+
+  // One CSV line per point of the processed curve (0.101 s to 0.518 s at 1 kHz).
+  std::vector<std::string> csv = crlf_lines(files.at("resultados/c01_queima.csv"));
+  ASSERT_FALSE(csv.empty());
+  if (csv.back().empty()) csv.pop_back();
+  EXPECT_EQ(csv.front(), "t_s,s_mm,ab_mm2,kn,p0_mpa,r_mm_s,no_ajuste");
+  EXPECT_EQ(csv.size(), 1u + 418u);
+  EXPECT_EQ(csv[1].rfind("0.101,0,", 0), 0u) << csv[1];
+  EXPECT_EQ(csv.back().rfind("0.518,6,", 0), 0u) << csv.back();  // the web, 6 mm, at the end
+
+  // Every figure a script reads is there by name.
+  const std::string report = files.at("resultados/c01_queima.txt");
+  EXPECT_EQ(figure(report, "alma"), 6);
+  for (const char* name :
+       {"a", "n", "u_a", "u_n", "r2", "p_min", "p_max", "pontos", "p_c", "r_c", "a_si", "alma",
+        "kn_inicial", "kn_max", "kn_final", "densidade", "massa_modelo", "r_nakka", "p_nakka"})
+    EXPECT_TRUE(std::isfinite(figure(report, name))) << name;
+  EXPECT_TRUE(std::isnan(figure(report, "a_medida"))) << "no measured pressure, no measured fit";
+
+  // Every warning on standard error is in the report, and only those.
+  const std::string head = "AVISO: taxa de queima (./resultados/c01_queima.txt): ";
+  std::size_t warnings = 0;
+  for (std::size_t at = 0, end; (end = r.err.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = r.err.substr(at, end - at);
+    ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+    EXPECT_NE(report.find(cp1252("   AVISO: " + line.substr(head.size()) + "\r\n")),
+              std::string::npos)
+        << line;
+    ++warnings;
+  }
+  std::size_t in_report = 0;
+  for (std::size_t at = 0; (at = report.find("   AVISO: ", at)) != std::string::npos; ++at)
+    ++in_report;
+  EXPECT_EQ(warnings, in_report);
+}
+
+TEST(BurnRateRun, AfterEveryOtherOptionalOutputWithTheMeasuredFitBeside) {
+  MotorCase c;
+  c.set(kCharts, "1");
+  WorkDir dir;
+  c.install(dir);
+  // The reconstructed pressure, as a transducer would give it, from report B of a plain run.
+  std::string record;
+  {
+    WorkDir plain;
+    c.install(plain);
+    ASSERT_EQ(plain.run().exit_code, 0);
+    double first = std::nan("");
+    for (const std::string& line : crlf_lines(plain.read("resultados/c01_saida_B.txt"))) {
+      if (line.empty() || line[0] == '#') continue;
+      const double t = std::stod(line.substr(0, 12)), p = std::stod(line.substr(57, 15));
+      if (std::isnan(first)) first = t;
+      record += text(t - first + 0.101) + " " + text(p) + "\r\n";  // the curve starts at 0.101 s
+    }
+  }
+  dir.write("entrada/pressao.txt", record);
+  dir.write(kOptions,
+            "pressao_arquivo = pressao.txt\r\npressao_atraso_s = 0\r\n"
+            "grafico_resumo = 1\r\ncertificacao = 1\r\n" +
+                kTubeKeys);
+  const RunResult r = dir.run();
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const std::vector<std::string> calls = dir.plotter_calls();
+  ASSERT_EQ(calls.size(), 11u);
+  EXPECT_EQ(calls[8].rfind("./gnu/propulsigraf_3p0_pressao.gnu", 0), 0u);
+  EXPECT_EQ(calls[9].rfind("./gnu/propulsigraf_3p0_resumo.gnu", 0), 0u);
+  EXPECT_EQ(calls[10].rfind("./gnu/propulsigraf_3p0_queima.gnu", 0), 0u);
+  // The measured pressure is the reconstructed one to report B's digits.
+  const std::string report = dir.read("resultados/c01_queima.txt");
+  for (const char* name : {"a", "n", "p_c", "r_c"}) {
+    const double own = figure(report, name),
+                 measured = figure(report, std::string(name) + "_medida");
+    EXPECT_NEAR(measured, own, 1e-5 * std::fabs(own)) << name;
+  }
+}
+
+TEST(BurnRateRun, NoPointInTheBandLeavesTheLawOutAndSaysWhy) {
+  MotorCase c;
+  WorkDir dir;
+  c.install(dir);
+  dir.write(kOptions, kTubeKeys + "queima_pressao_min_mpa = 1000\r\n");
+  const RunResult r = dir.run();
+  EXPECT_EQ(r.exit_code, 0) << describe(r);
+  const std::string why =
+      "só 0 ponto(s) na faixa do ajuste (são precisos ao menos 3 com pressões diferentes): a lei "
+      "r = a·p^n não foi ajustada";
+  EXPECT_NE(r.err.find("AVISO: taxa de queima (./resultados/c01_queima.txt): " + why + "\n"),
+            std::string::npos)
+      << r.err;
+  const std::string report = dir.read("resultados/c01_queima.txt");
+  EXPECT_NE(report.find(cp1252("   AVISO: " + why + "\r\n")), std::string::npos);
+  EXPECT_EQ(figure(report, "pontos"), 0);
+  for (const char* name : {"a", "n", "u_a", "u_n", "r2", "p_min", "p_c", "r_c", "a_si"})
+    EXPECT_TRUE(std::isnan(figure(report, name))) << name;
+  EXPECT_TRUE(std::isfinite(figure(report, "r_nakka")));
+  EXPECT_EQ(crlf_lines(dir.read("resultados/c01_queima.csv")).size(), 1u + 418u);
+}
+
+TEST(BurnRateRun, TheBandsKeysWithoutTheGrainOnlyWarn) {
+  MotorCase c;
+  WorkDir plain;
+  c.install(plain);
+  ASSERT_EQ(plain.run().exit_code, 0);
+  WorkDir dir;
+  c.install(dir);
+  dir.write(kOptions, "\r\nqueima_faixa_pressao = 0.5\r\n");
+  const RunResult r = dir.run();
+  EXPECT_EQ(r.exit_code, 0) << describe(r);
+  EXPECT_EQ(r.err,
+            "AVISO: arquivo ./entrada/propulsigraf_3p0_opcoes.txt: linha 2: a chave "
+            "queima_faixa_pressao não tem efeito sem as chaves da geometria do grão "
+            "(grao_segmentos, grao_diametro_externo_mm, grao_diametro_interno_mm, "
+            "grao_comprimento_mm, grao_faces_inibidas)\n");
+  EXPECT_EQ(dir.output_bytes(), plain.output_bytes());
+}
+
+TEST(BurnRateRun, RefusedKeysEndTheRunBeforeAnyFile) {
+  struct Row {
+    std::string options;
+    std::string message;
+  };
+  const std::vector<Row> rows = {
+      {"grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\n",
+       "linha 1: grao_segmentos liga a taxa de queima, que pede também a chave "
+       "grao_diametro_interno_mm\n"},
+      {"grao_faces_inibidas = 3\r\n",
+       "linha 1: grao_faces_inibidas = '3': deve ser 0 (BATES), 1 ou 2 (tubo que queima só por "
+       "dentro)\n"},
+      {"! core too wide\r\n" + std::string(kTubeKeys).replace(kTubeKeys.find("= 8"), 3, "= 20"),
+       "linha 3: grao_diametro_externo_mm deve ser maior que grao_diametro_interno_mm (linha 4)\n"},
+      {std::string(kTubeKeys).replace(kTubeKeys.find("= 40"), 4, "= 10"),
+       "linha 4: o grão é pequeno demais para a massa de propelente M (item 5 do caso): M dividido "
+       "pelo volume do grão dá 7579 kg/m³, mais que 2500 kg/m³\n"},
+      {kTubeKeys + "queima_pressao = gauge\r\n",
+       "linha 6: queima_pressao = 'gauge': deve ser um destes: absoluta, manometrica\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.options);
+    WorkDir dir;
+    MotorCase c;
+    c.install(dir);
+    dir.write(kOptions, row.options);
+    const RunResult r = dir.run();
+    EXPECT_EQ(r.exit_code, 1) << describe(r);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, error_prefix("./entrada/propulsigraf_3p0_opcoes.txt") + row.message);
+    EXPECT_EQ(dir.outputs(), std::vector<std::string>{});
+  }
+}
+
+// A motor simulated forward: the grain burns by r = a·p^n (a in mm/s/MPa^n),
+// the pressure at each regression is the one where ρ·Ab·r equals the nozzle
+// flow of the program's own model (mode 1, propellant 0), and the thrust of
+// that pressure is sampled at 1 kHz with 0.1 s of nothing before and after.
+struct Motor {
+  int segments;
+  double outside_mm, core_mm, length_mm;
+  int inhibited;
+  double a, n, density, throat_m;
+};
+
+double area_m2(const Motor& m, double s) {  // the burning area after regression s (m)
+  const double D = m.outside_mm / 1000, x = m.core_mm / 1000 + 2 * s;
+  const double ends = 2.0 - m.inhibited, L = m.length_mm / 1000 - ends * s;
+  return m.segments * (kPi * x * L + ends * kPi / 4 * (D * D - x * x));
+}
+
+double web_m(const Motor& m) {
+  const double radial = (m.outside_mm - m.core_mm) / 2000;
+  return m.inhibited == 2 ? radial : std::min(radial, m.length_mm / 1000 / (2 - m.inhibited));
+}
+
+double volume_m3(const Motor& m) {
+  const double D = m.outside_mm / 1000, d = m.core_mm / 1000;
+  return m.segments * kPi / 4 * (D * D - d * d) * m.length_mm / 1000;
+}
+
+NozzleModel nozzle(const Motor& m) {
+  return {0, 1, 93000.0, kPi * 0.25 * m.throat_m * m.throat_m, m.throat_m, m.throat_m};
+}
+
+// The chamber pressure (Pa) at regression s, by bisection on log p.
+double pressure_at(const Motor& m, double s) {
+  const NozzleModel model = nozzle(m);
+  double lo = std::log(2e5), hi = std::log(2e8);
+  TrialState t;
+  for (int i = 0; i < 100 && hi - lo > 1e-13; ++i) {
+    const double mid = 0.5 * (lo + hi), p = std::exp(mid);
+    evaluate_trial(model, p, t);
+    const double burnt = m.density * area_m2(m, s) * m.a * 1e-3 * std::pow(p / 1e6, m.n);
+    (burnt > t.mdot ? lo : hi) = mid;
+  }
+  return std::exp(0.5 * (lo + hi));
+}
+
+std::vector<std::string> simulated_record(const Motor& m) {
+  const double dt = 1e-3, web = web_m(m);
+  auto rate = [&](double s) { return m.a * 1e-3 * std::pow(pressure_at(m, s) / 1e6, m.n); };
+  std::vector<std::string> lines;
+  int k = 0;
+  auto add = [&](double f) {
+    lines.push_back(text(k * dt) + " " + text(f));
+    ++k;
+  };
+  for (int i = 0; i < 100; ++i) add(0);
+  const NozzleModel model = nozzle(m);
+  TrialState t;
+  for (double s = 0; s < web;) {
+    evaluate_trial(model, pressure_at(m, s), t);
+    add(t.Fk);
+    for (int sub = 0; sub < 2 && s < web; ++sub) {  // RK4 steps of dt/2
+      const double h = dt / 2;
+      const double k1 = rate(s), k2 = rate(std::min(s + h / 2 * k1, web));
+      const double k3 = rate(std::min(s + h / 2 * k2, web)), k4 = rate(std::min(s + h * k3, web));
+      s += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+    }
+  }
+  for (int i = 0; i < 100; ++i) add(0);
+  return lines;
+}
+
+std::string grain_keys(const Motor& m) {
+  return "grao_segmentos = " + std::to_string(m.segments) +
+         "\ngrao_diametro_externo_mm = " + text(m.outside_mm) +
+         "\ngrao_diametro_interno_mm = " + text(m.core_mm) +
+         "\ngrao_comprimento_mm = " + text(m.length_mm) +
+         "\ngrao_faces_inibidas = " + std::to_string(m.inhibited) + "\n";
+}
+
+std::string simulated_report(const Motor& m) {
+  MotorCase c;
+  c.record = simulated_record(m);
+  c.set(kM, text(m.density * volume_m3(m)));
+  c.set(kDg, text(m.throat_m));
+  c.set(kMode, "1");
+  c.set(kTi, "0");
+  c.set(kTf, "10");
+  WorkDir dir;
+  c.install(dir);
+  dir.write(kOptions, grain_keys(m));
+  const RunResult r = dir.run();
+  EXPECT_EQ(r.exit_code, 0) << describe(r);
+  return dir.read("resultados/c01_queima.txt");
+}
+
+TEST(BurnRateRun, ASimulatedTubeGivesItsLawBack) {
+  // Kn from about 100 to 270: the band's pressures sweep 1.3 to 4.1 MPa.
+  const Motor tube{1, 40, 15, 150, 2, 5.0, 0.4, 1800, 0.0095};
+  const std::string report = simulated_report(tube);
+  const double a = figure(report, "a"), n = figure(report, "n");
+  std::cout << "[figures] simulated tube: a " << a << " n " << n << " p_min "
+            << figure(report, "p_min") << " p_max " << figure(report, "p_max") << " massa_modelo_M "
+            << figure(report, "massa_modelo_M") << "\n";
+  EXPECT_NEAR(a, 5.0, 0.01 * 5.0);
+  EXPECT_NEAR(n, 0.4, 0.01);
+}
+
+TEST(BurnRateRun, ASimulatedBatesMotorGivesItsRateAtTheCentralPressureBack) {
+  const Motor bates{3, 40, 15, 60, 0, 8.0, 0.35, 1800, 0.0095};
+  const std::string report = simulated_report(bates);
+  const double p_c = figure(report, "p_c"), r_c = figure(report, "r_c");
+  const double truth = 8.0 * std::pow(p_c, 0.35);
+  std::cout << "[figures] simulated BATES: p_c " << p_c << " r_c " << r_c << " (law " << truth
+            << ") a " << figure(report, "a") << " n " << figure(report, "n") << "\n";
+  EXPECT_NEAR(r_c, truth, 0.01 * truth);
+}
+
+}  // namespace
+}  // namespace pgtest
