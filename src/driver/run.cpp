@@ -19,6 +19,7 @@
 #include "reports/charts.hpp"
 #include "reports/eng_file.hpp"
 #include "reports/header_block.hpp"
+#include "reports/page_more_sections.hpp"
 #include "reports/page_sections.hpp"
 #include "reports/pressure_files.hpp"
 #include "reports/report_a.hpp"
@@ -195,6 +196,9 @@ void run_evaluation() {
   if (o.relatorio_html) {
     WebPage page = core_page(s, cert ? *cert : certification_figures(s), o.certificacao);
     if (pressure) page.sections.push_back(pressure_page_section(s, *pressure));
+    // The record import's section comes here.
+    if (burn) page.sections.push_back(burn_rate_page_section(s, *burn));
+    if (uncertainty) add_uncertainty_to_page(page, s, *uncertainty);
     write_web_page(s, page);
   }
 }

@@ -44,15 +44,19 @@ FigureLine figure_text(std::string_view name, std::string_view description,
   return {std::string(name), std::string(description), std::string(cp1252_text)};
 }
 
+void write_figure_lines(std::string& out, const std::vector<FigureLine>& lines) {
+  for (const FigureLine& l : lines) {
+    start(out, l.name, l.description);
+    out += l.value;
+    out += "\r\n";
+  }
+}
+
 void write_figure_blocks(std::string& out, const std::vector<FigureBlock>& blocks) {
   for (const FigureBlock& b : blocks) {
     write_report_line(out, "");
     write_report_line(out, b.title);
     write_report_line(out, "");
-    for (const FigureLine& l : b.lines) {
-      start(out, l.name, l.description);
-      out += l.value;
-      out += "\r\n";
-    }
+    write_figure_lines(out, b.lines);
   }
 }

@@ -42,5 +42,8 @@ struct FigureBlock {
   std::vector<FigureLine> lines;
 };
 
+/// Appends the lines, one figure a line.
+void write_figure_lines(std::string& out, const std::vector<FigureLine>& lines);
+
 /// Appends each block: an empty line, its title, an empty line, then its lines.
 void write_figure_blocks(std::string& out, const std::vector<FigureBlock>& blocks);

@@ -42,8 +42,10 @@ const char* style_name(SeriesStyle s) {
       return "tracejada";
     case SeriesStyle::dotted:
       return "pontilhada";
-    default:
+    case SeriesStyle::points:
       return "pontos";
+    default:
+      return "pontos_vazados";
   }
 }
 
@@ -59,7 +61,8 @@ ChartJson chart_json(const PageChart& chart, std::size_t max_points) {
   j += "{\"id\":" + json_string(chart.id) + ",\"titulo\":" + json_string(chart.title) +
        ",\"x\":" + json_string(chart.x_label) + ",\"y\":" + json_string(chart.y_label) +
        ",\"y2\":" + json_string(chart.y2_label) +
-       ",\"um_por_vez\":" + (chart.one_at_a_time ? "true" : "false") + ",\"series\":[";
+       ",\"um_por_vez\":" + (chart.one_at_a_time ? "true" : "false") +
+       ",\"log\":" + (chart.log_scales ? "true" : "false") + ",\"series\":[";
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const PageSeries& s = chart.series[i];
     if (i) j += ',';

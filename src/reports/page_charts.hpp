@@ -10,7 +10,7 @@ inline constexpr std::size_t kPagePointsPerSeries = 5000;
 /// A chart as the page's script reads it: one JSON object (UTF-8, every text
 /// through json_string, so "<" never appears raw), and the page's note when
 /// a series was reduced. Example, a chart of two points:
-///   {"id":"f","titulo":"Empuxo","x":"tempo (s)","y":"","y2":"","um_por_vez":false,
+///   {"id":"f","titulo":"Empuxo","x":"tempo (s)","y":"","y2":"","um_por_vez":false,"log":false,
 ///    "series":[{"nome":"Empuxo","unidade":"N","eixo":0,"estilo":"linha"}],
 ///    "faixas":[{"de":0,"ate":0.001,"nome":"curva processada"}],
 ///    "marcas":[{"x":0.0005,"nome":"t5i"}],

@@ -36,7 +36,7 @@ struct PageFigure {
 };
 
 /// How a series is drawn; each style differs from the others in grey too.
-enum class SeriesStyle { line, dashed, dotted, points };
+enum class SeriesStyle { line, dashed, dotted, points, hollow_points };
 
 /// A series of a chart: one y for each x of its chart (NaN, or a y missing
 /// at the end: no value there).
@@ -81,6 +81,8 @@ struct PageChart {
   std::string y_label, y2_label;
   /// A line under the chart, e.g. what its shading and marks are (may be empty).
   std::string note;
+  /// Logarithmic x and y scales (values at or below 0 are not drawn).
+  bool log_scales = false;
 };
 
 /// A table of figure lines under its heading (which may be empty).

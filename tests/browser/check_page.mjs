@@ -205,7 +205,7 @@ for (const [name, re] of [['It', /It  = impulso total real \(Ns\) =\s*(\S+)/], [
 ok('designação ' + shown.designacao + ' e It, Fmed, tq, Is do resumo iguais aos do relatório A');
 const cert = report('_certificacao.txt');
 if (cert) {
-  const tables = shown.sections.resumo.slice(1);
+  const tables = shown.sections.resumo.filter((t) => t.caption.startsWith('FIGURAS'));
   same('relatório de certificação', reals(cert.slice(cert.indexOf('----------'))), pageReals(tables));
   const c5 = cert.match(/classe5 = .* = (\S+)/)[1];
   if (rowValue(tables.flatMap((t) => t.rows), 'classe5') !== c5) fail('classe5');
@@ -213,6 +213,19 @@ if (cert) {
 }
 const pressure = report('_pressao.txt');
 if (pressure) same('relatório da pressão medida', reals(pressure.slice(pressure.indexOf('----------'))), pageReals(shown.sections.pressao));
+const burn = report('_queima.txt');
+if (burn) same('relatório da taxa de queima', reals(burn.slice(burn.indexOf('----------'))), pageReals(shown.sections.queima));
+const uncertainty = report('_incerteza.txt');
+if (uncertainty) {
+  same('relatório de incerteza', reals(uncertainty.slice(uncertainty.indexOf('----------'))), pageReals(shown.sections.incerteza));
+  // It, U_It and the letter's probability in the summary, as the report prints them.
+  const rows = shown.sections.resumo.flatMap((t) => t.rows);
+  for (const name of ['U_It', 'p_letra']) {
+    const m = uncertainty.match(new RegExp('^ +' + name + ' = .* = +(\\S+)', 'm'));
+    if (!m || rowValue(rows, name) !== m[1]) fail(`resumo: ${name} = ${rowValue(rows, name)}, o relatório de incerteza tem ${m && m[1]}`);
+  }
+  ok('U_It e p_letra do resumo iguais aos do relatório de incerteza');
+}
 
 // ------------------------------------------------------------------ charts
 if (shown.areas === 0 || shown.charts !== shown.areas) fail(`gráficos feitos ${shown.charts} de ${shown.areas}`);

@@ -13,7 +13,8 @@
     linha: {stroke: '#1f3b73', width: 2.25},
     tracejada: {stroke: '#d9731a', width: 2, dash: [9, 5]},
     pontilhada: {stroke: '#8c1c13', width: 2.5, dash: [2, 4]},
-    pontos: {stroke: '#2e7d32', width: 0}
+    pontos: {stroke: '#1f3b73', width: 0, fill: '#1f3b73'},
+    pontos_vazados: {stroke: '#9a9a9a', width: 0, fill: '#ffffff'}
   };
   var second = {stroke: '#d9731a', width: 2, dash: [9, 5]};
 
@@ -22,6 +23,11 @@
     var a = Math.abs(v);
     if (a !== 0 && (a < 1e-3 || a >= 1e6)) return v.toExponential(4);
     return Number(v.toPrecision(6)).toString();
+  }
+
+  // An axis' tick: nothing where the scale leaves it unlabelled.
+  function tick(u, vals) {
+    return vals.map(function (v) { return v == null ? '' : number(v); });
   }
 
   function label(s) {
@@ -91,12 +97,12 @@
       return list.length === 1 ? label(list[0]) : units(list);
     };
     var axes = [
-      {label: g.x, values: function (u, vals) { return vals.map(number); }},
+      {label: g.x, values: tick},
       {scale: 'y0', label: named(g.um_por_vez ? '' : g.y, left),
-       values: function (u, vals) { return vals.map(number); }, size: 70}
+       values: tick, size: 70}
     ];
     if (right) axes.push({scale: 'y1', side: 1, label: named(g.y2, rightSeries), grid: {show: false},
-                          values: function (u, vals) { return vals.map(number); }, size: 70});
+                          values: tick, size: 70});
     // Two scales: the right one's curve kept below the left one's (their
     // shapes are much alike), each from 0 when its values are not negative.
     var room = function (k) {
@@ -107,6 +113,10 @@
       };
     };
     var scales = {x: {time: false}, y0: {}, y1: {}};
+    if (g.log) {
+      scales.x.distr = 3;
+      scales.y0.distr = 3;
+    }
     if (right) {
       scales.y0 = {range: room(1.08)};
       scales.y1 = {range: room(1.75)};
@@ -120,9 +130,9 @@
         width: look.width, value: function (u, v) { return number(v); }, spanGaps: false
       };
       if (look.dash) one.dash = look.dash;
-      if (d.estilo === 'pontos') {
+      if (d.estilo === 'pontos' || d.estilo === 'pontos_vazados') {
         one.paths = function () { return null; };
-        one.points = {show: true, size: 6, fill: look.stroke};
+        one.points = {show: true, size: 5, width: 1, stroke: look.stroke, fill: look.fill};
       }
       s.push(one);
     });
