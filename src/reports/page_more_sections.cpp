@@ -94,7 +94,9 @@ void add_uncertainty_to_page(WebPage& page, const RunState& s, const Uncertainty
     for (const PageFigure& f : t.figures)
       if (f.name == "It" || f.name == "U_It" || f.name == "classe" || f.name == "p_letra")
         head.figures.push_back(f);
+  // Right after report A's It, Fmed, tq and Is.
   for (PageSection& p : page.sections)
-    if (p.id == "resumo") p.tables.push_back(head);
+    if (p.id == "resumo")
+      p.tables.insert(p.tables.begin() + (p.tables.empty() ? 0 : 1), std::move(head));
   page.sections.push_back(std::move(sec));
 }
