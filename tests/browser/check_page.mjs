@@ -5,7 +5,7 @@
 // answering the mouse (drag to zoom, values under the cursor, legend toggles).
 // Saves screenshots of the whole page and of a zoomed chart.
 //
-//   node --experimental-websocket check_page.mjs --chromium BIN --page FILE --shots PREFIX
+//   node check_page.mjs --chromium BIN --page FILE --shots PREFIX
 //        [--expect FILE.json]
 //
 // --expect: a JSON object {"titulo": ..., "caso": ...} of the texts the page
@@ -35,12 +35,15 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pagina-chromium-'));
 const flags = [
   '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--user-data-dir=' + profile, '--remote-debugging-port=0',
+  '--user-data-dir=' + profile, '--remote-debugging-pipe',
   // Network off: every request would go to a proxy that is not there.
   '--proxy-server=http://127.0.0.1:9', '--proxy-bypass-list=<-loopback>',
   '--hide-scrollbars', '--window-size=1280,900', 'about:blank'];
 if (process.getuid && process.getuid() === 0) flags.unshift('--no-sandbox');
-const browser = spawn(args.chromium, flags, {stdio: ['ignore', 'ignore', 'pipe']});
+// The DevTools protocol over the pipe of file descriptors 3 (to the browser)
+// and 4 (from it), one JSON message ended by a NUL each: no port, no
+// WebSocket, any Node version.
+const browser = spawn(args.chromium, flags, {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
 browser.stderr.on('data', () => {});
 const exited = new Promise((r) => browser.once('exit', r));
 function removeProfile() {
@@ -57,39 +60,31 @@ process.on('exit', () => {
 });
 setTimeout(() => fail('tempo esgotado (60 s)'), 60000).unref();
 
-async function devtoolsUrl() {
-  const file = path.join(profile, 'DevToolsActivePort');
-  for (let i = 0; i < 300; ++i) {
-    if (fs.existsSync(file)) {
-      const [port, id] = fs.readFileSync(file, 'utf8').split('\n');
-      if (port && id) return `ws://127.0.0.1:${port}${id}`;
-    }
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  fail('o chromium não abriu a porta do DevTools');
-}
-
-const ws = new WebSocket(await devtoolsUrl());
-await new Promise((r, j) => { ws.onopen = r; ws.onerror = j; });
 let nextId = 1;
 const waiting = new Map();
 const listeners = [];
-ws.onmessage = (m) => {
-  const msg = JSON.parse(m.data);
-  if (msg.id && waiting.has(msg.id)) {
-    const {resolve, reject} = waiting.get(msg.id);
-    waiting.delete(msg.id);
-    if (msg.error) reject(new Error(JSON.stringify(msg.error))); else resolve(msg.result);
-  } else if (msg.method) {
-    for (const l of listeners) l(msg);
+let pending = Buffer.alloc(0);  // bytes: a message's UTF-8 may be cut between chunks
+browser.stdio[4].on('data', (chunk) => {
+  pending = Buffer.concat([pending, chunk]);
+  let end;
+  while ((end = pending.indexOf(0)) >= 0) {
+    const msg = JSON.parse(pending.subarray(0, end).toString('utf8'));
+    pending = pending.subarray(end + 1);
+    if (msg.id && waiting.has(msg.id)) {
+      const {resolve, reject} = waiting.get(msg.id);
+      waiting.delete(msg.id);
+      if (msg.error) reject(new Error(JSON.stringify(msg.error))); else resolve(msg.result);
+    } else if (msg.method) {
+      for (const l of listeners) l(msg);
+    }
   }
-};
+});
 let session = null;
 function send(method, params = {}) {
   const id = nextId++;
   const m = {id, method, params};
   if (session) m.sessionId = session;
-  ws.send(JSON.stringify(m));
+  browser.stdio[3].write(JSON.stringify(m) + '\0');
   return new Promise((resolve, reject) => waiting.set(id, {resolve, reject}));
 }
 

@@ -6,7 +6,7 @@
 // text shows literally and that none of them ran (window.__pwned is never
 // set, no element gets an on... attribute, no dialog opens).
 //
-//   node --experimental-websocket hostile_text.mjs --bin PROGRAM --chromium BIN --shots DIR
+//   node hostile_text.mjs --bin PROGRAM --chromium BIN --shots DIR
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -102,7 +102,7 @@ rows.forEach((row, n) => {
     const prefix = caso.toString('latin1');
     if (name.startsWith(prefix)) fs.linkSync(Buffer.concat([Buffer.from(reports + '/'), b]), plain + name.slice(prefix.length));
   }
-  const check = spawnSync(process.execPath, ['--experimental-websocket', '--no-warnings', path.join(here, 'check_page.mjs'),
+  const check = spawnSync(process.execPath, ['--no-warnings', path.join(here, 'check_page.mjs'),
     '--chromium', args.chromium, '--page', plain + '_relatorio.html',
     '--shots', path.join(args.shots, 'hostil' + n), '--expect', path.join(dir, 'esperado.json')], {encoding: 'utf8'});
   process.stdout.write(check.stdout);

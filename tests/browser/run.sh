@@ -27,7 +27,7 @@ if [ -z "$chromium" ] || ! command -v node >/dev/null 2>&1; then
   echo "AVISO: chromium ou node não encontrado: a página NÃO foi conferida no navegador." >&2
   exit 3
 fi
-check() { node --experimental-websocket --no-warnings "$here/check_page.mjs" --chromium "$chromium" "$@"; }
+check() { node --no-warnings "$here/check_page.mjs" --chromium "$chromium" "$@"; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -73,6 +73,6 @@ grep -q 'as séries foram reduzidas' "$d/resultados/longo_relatorio.html" || {
 check --page "$d/resultados/longo_relatorio.html" --shots "$shots/longo"
 
 # The hostile-text table.
-node --experimental-websocket --no-warnings "$here/hostile_text.mjs" --bin "$bin" \
+node --no-warnings "$here/hostile_text.mjs" --bin "$bin" \
   --chromium "$chromium" --shots "$shots"
 echo "capturas de tela em $shots"
