@@ -130,9 +130,38 @@ if [ -f "$conf" ]; then
   fi
 fi
 passo "Registro longo com o ThreadSanitizer"
+# tests/tsan/entrada/: as opções das saídas que rodam também nele (a página web).
 tests/tsan/long_record.sh --bin build-tsan/propulsigraf_3p0 --ref build/propulsigraf_3p0 \
-  --gen build/bench/propulsigraf_gen_record
+  --gen build/bench/propulsigraf_gen_record --entrada tests/tsan/entrada
 echo "etapa do ThreadSanitizer: $((SECONDS - inicio_tsan)) s"
+
+# ---------------------------------------------- a página web no navegador
+# (etapa do relatório como página web) O exemplo, um registro longo e a tabela
+# de textos hostis, cada página carregada no chromium sem rede e conferida pelo
+# DOM; as capturas de tela ficam em build/pagina/.
+for programa in chromium node; do
+  if ! command -v "$programa" >/dev/null 2>&1 && pode_instalar; then
+    passo "Instalando $programa (a página web no navegador)"
+    [ "$programa" = node ] && pacote=nodejs || pacote=chromium
+    instalar "$pacote" || echo "AVISO: não foi possível instalar $pacote." >&2
+  fi
+done
+passo "A página web no navegador (tests/browser/run.sh)"
+inicio_pagina=$SECONDS
+pagina_rc=0
+pagina_rodou=1
+tests/browser/run.sh --bin build/propulsigraf_3p0 --gen build/bench/propulsigraf_gen_record \
+  --shots build/pagina || pagina_rc=$?
+if [ "$pagina_rc" -eq 3 ]; then
+  pagina_rodou=0
+  echo "************************************************************************" >&2
+  echo "AVISO: sem chromium ou node: a página web NÃO foi conferida no navegador." >&2
+  echo "************************************************************************" >&2
+elif [ "$pagina_rc" -ne 0 ]; then
+  echo "FALHA: a página web no navegador (veja acima)." >&2
+  exit 1
+fi
+echo "etapa da página web: $((SECONDS - inicio_pagina)) s"
 
 # ------------------------------------------- leitor real dos arquivos de motor
 # O RocketPy carrega o .eng, o .rse e o CSV escritos para o caso de exemplo (com
@@ -238,6 +267,11 @@ fi
 if [ "$windows_rodou" -eq 0 ]; then
   [ -z "$faltou" ] || faltou="$faltou; "
   faltou="${faltou}a etapa do Windows (faltam ferramentas)"
+fi
+# (etapa do relatório como página web)
+if [ "$pagina_rodou" -eq 0 ]; then
+  [ -z "$faltou" ] || faltou="$faltou; "
+  faltou="${faltou}a página web no navegador (sem chromium ou node)"
 fi
 if [ -z "$faltou" ]; then
   echo "test.sh: OK - todas as etapas terminaram sem falhas."

@@ -91,6 +91,10 @@ cp -R examples/entrada "$pac/exemplo/entrada"
 for t in LEIA-ME.txt rodar_exemplo.bat; do
   iconv -f UTF-8 -t WINDOWS-1252 "windows/$t" | sed 's/$/\r/' >"$pac/$t"
 done
+# (relatório como página web) O exemplo do pacote liga a página e o
+# rodar_exemplo.bat a abre no navegador.
+iconv -f UTF-8 -t WINDOWS-1252 windows/propulsigraf_3p0_opcoes.txt | sed 's/$/\r/' \
+  >"$pac/exemplo/entrada/propulsigraf_3p0_opcoes.txt"
 rm -f dist/propulsigraf_3p0-windows.zip
 (cd "$bw/pacote" && zip -q -X -r "$raiz/dist/propulsigraf_3p0-windows.zip" propulsigraf_3p0)
 unzip -l dist/propulsigraf_3p0-windows.zip | sed -n '4,$p' | grep -v ' exemplo/entrada/.' || true

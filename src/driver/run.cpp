@@ -15,11 +15,14 @@
 #include "nozzle/pressure_search.hpp"
 #include "output/output_worker.hpp"
 #include "output/run_log.hpp"
+#include "output/warnings.hpp"
 #include "reports/certification_report.hpp"
 #include "reports/charts.hpp"
 #include "reports/eng_file.hpp"
 #include "reports/header_block.hpp"
 #include "reports/import_files.hpp"
+#include "reports/page_more_sections.hpp"
+#include "reports/page_sections.hpp"
 #include "reports/pressure_files.hpp"
 #include "reports/report_a.hpp"
 #include "reports/report_b.hpp"
@@ -28,9 +31,11 @@
 #include "reports/summary_chart.hpp"
 #include "reports/thrust_csv.hpp"
 #include "reports/uncertainty_report.hpp"
+#include "reports/web_page.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "run/run_state.hpp"
+#include "run/written_files.hpp"
 #include "textio/line_source.hpp"
 
 // The propellant's burn rate.
@@ -70,6 +75,8 @@ CertificationFigures write_motor_outputs(const RunState& s) {
 // The computation runs on this thread; the files are formatted and written by
 // the output worker, in the run's order (see OutputWorker and RunLog::then).
 void run_evaluation() {
+  clear_written_files();  // what the web page lists: this run's files and warnings
+  clear_warnings();
   RunState s;
   {
     LineSource general(kGeneralDataPath);
@@ -179,12 +186,13 @@ void run_evaluation() {
 
   // The propellant's burn rate (grao_* keys): the CSV, the report, the chart,
   // then the report's warnings on standard error.
+  std::optional<BurnRate> burn;
   if (o.burn_rate()) {
-    const BurnRate burn = burn_rate(s, pressure ? &*pressure : nullptr);
-    write_burn_rate_csv(s, burn);
-    write_burn_rate_report(s, burn);
-    if (s.in.chart_switch == 1) make_burn_rate_chart(s, burn, plotter);
-    warn_burn_rate(s, burn);
+    burn = burn_rate(s, pressure ? &*pressure : nullptr);
+    write_burn_rate_csv(s, *burn);
+    write_burn_rate_report(s, *burn);
+    if (s.in.chart_switch == 1) make_burn_rate_chart(s, *burn, plotter);
+    warn_burn_rate(s, *burn);
   }
 
   // Measurement uncertainty (incerteza_* keys): after the outputs above, before the web page
@@ -193,5 +201,16 @@ void run_evaluation() {
   if (o.incerteza) {
     uncertainty = uncertainty_figures(s, case_as_read);
     write_uncertainty_report(s, *uncertainty);
+  }
+
+  // The report as one web page, last of all the run's files: the core's
+  // sections, then one section for each output switched on, in the run's order.
+  if (o.relatorio_html) {
+    WebPage page = core_page(s, cert ? *cert : certification_figures(s), o.certificacao);
+    if (pressure) page.sections.push_back(pressure_page_section(s, *pressure));
+    // The record import's section comes here.
+    if (burn) page.sections.push_back(burn_rate_page_section(s, *burn));
+    if (uncertainty) add_uncertainty_to_page(page, s, *uncertainty);
+    write_web_page(s, page);
   }
 }

@@ -14,6 +14,7 @@
 #include "figures/extremes.hpp"
 #include "figures/idle_part.hpp"
 #include "figures/normal_draws.hpp"
+#include "output/warnings.hpp"
 #include "platform/platform.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
@@ -80,14 +81,13 @@ UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_a
   largest_of(base.thrust, 1, s.nc, peak);
   r.noise = noise_level(idle_thrust(s), peak);
   if (r.noise.samples < kLeastIdleSamples)
-    write_console(stderr, "AVISO: incerteza: o registro tem " + std::to_string(r.noise.samples) +
-                              " amostras paradas antes da ignição (menos de 10); o ruído das "
-                              "amostras ficou de fora\n");
+    warn("incerteza: o registro tem " + std::to_string(r.noise.samples) +
+         " amostras paradas antes da ignição (menos de 10); o ruído das "
+         "amostras ficou de fora");
   else if (!r.noise.steady)
-    write_console(stderr, "AVISO: incerteza: o trecho antes da ignição (" +
-                              std::to_string(r.noise.samples) +
-                              " amostras) sobe mais de 5 % do pico e não é um trecho parado; o "
-                              "ruído das amostras ficou de fora\n");
+    warn("incerteza: o trecho antes da ignição (" + std::to_string(r.noise.samples) +
+         " amostras) sobe mais de 5 % do pico e não é um trecho parado; o "
+         "ruído das amostras ficou de fora");
   const bool tare = s.imported.present && (s.imported.tare_start != 0 || s.imported.tare_end != 0);
   if (tare && r.noise.used) r.tare_zero = r.noise.sigma / std::sqrt(double(r.noise.samples));
   const double zero = o.incerteza_zero_n.value_or(0);
@@ -170,9 +170,9 @@ UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_a
     for (const auto& d : draws)
       if (!d) ++r.mc_failed;
     if (r.mc_failed > 0)
-      write_console(stderr, "AVISO: incerteza: em " + std::to_string(r.mc_failed) +
-                                " dos sorteios de Monte Carlo a busca da pressão não convergiu ou "
-                                "uma figura não é finita; ficaram de fora\n");
+      warn("incerteza: em " + std::to_string(r.mc_failed) +
+           " dos sorteios de Monte Carlo a busca da pressão não convergiu ou "
+           "uma figura não é finita; ficaram de fora");
   }
 
   r.classes = class_chances(s.It, r.figure[kIt].u);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inputs/option_rules.hpp"
+#include "output/warnings.hpp"
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
@@ -34,6 +35,8 @@ const OptionGroup* const kGroups[] = {
     &kBurnRateOptions,
     // Measurement uncertainty.
     &kUncertaintyOptions,
+    // The report as one web page.
+    &kPageOptions,
 };
 
 constexpr std::size_t kMaxText = 90;
@@ -242,6 +245,7 @@ Options read_options_file(LineSource& source, const CaseData& c) {
       parser.fail("a chave " + e.key + " se repete (já foi dada na linha " +
                   std::to_string(seen->second) + ")");
     lines[e.key] = source.line_number();
+    o.given.emplace_back(e.key, e.value);  // listed by the web page
     const Value v = parser.convert(rule, e);
     try {
       rule.apply(o, v);
@@ -283,7 +287,7 @@ std::string line_of(const KeyLines& lines, const std::string& key) {
 }
 
 void warn_option(const std::string& path, const std::string& what) {
-  write_console(stderr, "AVISO: arquivo " + message_text(path) + ": " + what + "\n");
+  warn("arquivo " + message_text(path) + ": " + what);
 }
 
 // -- Campaign (--novo)

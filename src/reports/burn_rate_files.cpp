@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "output/warnings.hpp"
 #include "platform/platform.hpp"
 #include "reports/figure_lines.hpp"
 #include "reports/header_block.hpp"
@@ -109,6 +110,5 @@ void write_burn_rate_report(const RunState& s, const BurnRate& b) {
 
 void warn_burn_rate(const RunState& s, const BurnRate& b) {
   const std::string where = cp1252_to_utf8(result_path(s.in.Caso, "_queima.txt"));
-  for (const std::string& w : b.warnings)
-    write_console(stderr, "AVISO: taxa de queima (" + where + "): " + w + "\n");
+  for (const std::string& w : b.warnings) warn("taxa de queima (" + where + "): " + w);
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "figures/certification.hpp"
+#include "reports/figure_lines.hpp"
 #include "run/run_state.hpp"
 
 // resultados/<Caso>_certificacao.txt, Windows-1252 with CR LF: the header block
@@ -34,4 +37,7 @@
 //   classe = classificação do motor = I134
 //
 // t5i and t5f are on the motor files' time axis (t0 on the record's).
+/// The report's two blocks of figure lines (the web page shows the same).
+std::vector<FigureBlock> certification_blocks(const RunState& s, const CertificationFigures& c);
+
 void write_certification_report(const RunState& s, const CertificationFigures& c);

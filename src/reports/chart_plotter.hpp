@@ -7,8 +7,9 @@
 /// and the charts are not rendered (their scripts are still written).
 class ChartPlotter {
  public:
-  /// Renders the script at `script_path`; what the plotter does is not examined.
-  void render(const std::string& script_path);
+  /// Renders the script at `script_path`; what the plotter does is not
+  /// examined. False when there is no plotter.
+  bool render(const std::string& script_path);
 
  private:
   bool looked_for_ = false;

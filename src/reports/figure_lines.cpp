@@ -31,3 +31,32 @@ void write_report_line(std::string& out, std::string_view utf8_text) {
   out += to_cp1252(utf8_text);
   out += "\r\n";
 }
+
+FigureLine figure(std::string_view name, std::string_view description, double value) {
+  static const Format kValue = Format::parse("(1PE15.6)");
+  FigureLine line{std::string(name), std::string(description), {}};
+  kValue.write(line.value, {value}, "");
+  return line;
+}
+
+FigureLine figure_text(std::string_view name, std::string_view description,
+                       std::string_view cp1252_text) {
+  return {std::string(name), std::string(description), std::string(cp1252_text)};
+}
+
+void write_figure_lines(std::string& out, const std::vector<FigureLine>& lines) {
+  for (const FigureLine& l : lines) {
+    start(out, l.name, l.description);
+    out += l.value;
+    out += "\r\n";
+  }
+}
+
+void write_figure_blocks(std::string& out, const std::vector<FigureBlock>& blocks) {
+  for (const FigureBlock& b : blocks) {
+    write_report_line(out, "");
+    write_report_line(out, b.title);
+    write_report_line(out, "");
+    write_figure_lines(out, b.lines);
+  }
+}

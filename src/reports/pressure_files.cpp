@@ -28,56 +28,60 @@ void write_pressure_csv(const RunState& s, const PressureComparison& c) {
   file.close();
 }
 
+std::vector<FigureBlock> pressure_report_blocks(const RunState& s, const PressureComparison& c) {
+  const bool gauge = s.options.pressao_referencia == "manometrica";
+  FigureBlock record{" ---------- PRESSÃO MEDIDA E PRESSÃO RECONSTRUÍDA ----------", {}};
+  std::vector<FigureLine>& r = record.lines;
+  r.push_back(figure_text("arquivo", "registro da pressão medida", s.pressure.path));
+  r.push_back(figure_text("unidade", "unidade do registro", to_cp1252(s.options.pressao_unidade)));
+  r.push_back(figure_text(
+      "referencia", "referência do registro",
+      to_cp1252(gauge ? "manométrica (somou-se a pressão ambiente pa do caso)" : "absoluta")));
+  if (gauge) r.push_back(figure("pa", "pressão ambiente somada (Pa)", s.in.pa));
+  r.push_back(figure("atraso",
+                     "tempo somado aos tempos do registro de pressão para pô-los no eixo do "
+                     "registro de empuxo (s)",
+                     c.offset));
+  r.push_back(figure_text("origem do atraso", "como o atraso foi obtido",
+                          to_cp1252(c.automatic ? "achado pelo programa (máxima correlação "
+                                                  "normalizada entre a pressão medida e a "
+                                                  "reconstruída)"
+                                                : "dado na chave pressao_atraso_s")));
+  r.push_back(
+      figure_text("n", "pontos da curva processada comparados", std::to_string(c.t.size())));
+  r.push_back(figure("t1", "tempo do primeiro ponto comparado (s)", c.t.front()));
+  r.push_back(figure("t2", "tempo do último ponto comparado (s)", c.t.back()));
+  return {
+      record,
+      {" ---------- NOS PONTOS COMPARADOS ----------",
+       {
+           figure("p0med", "média da pressão reconstruída (bar)", c.p0_mean),
+           figure("p0max", "máximo da pressão reconstruída (bar)", c.p0_max),
+           figure("pmmed", "média da pressão medida (bar)", c.pm_mean),
+           figure("pmmax", "máximo da pressão medida (bar)", c.pm_max),
+           figure("dmed", "diferença média, reconstruída - medida (bar)", c.diff_mean),
+           figure("dmedp", "diferença média (% da média medida)", c.diff_mean_pct),
+           figure("drms", "diferença quadrática média (RMS) (bar)", c.diff_rms),
+           figure("dmax", "maior diferença absoluta (bar)", c.diff_absmax),
+           figure("tdmax", "tempo da maior diferença absoluta (s)", c.t_diff_absmax),
+           figure("r", "coeficiente de correlação entre as duas pressões", c.correlation),
+       }},
+      {" ---------- VELOCIDADE CARACTERÍSTICA, SÓ NOS PONTOS COMPARADOS ----------",
+       {
+           figure("cr", "c* = Ag x integral de p dt / M, da pressão reconstruída (m/s)",
+                  c.cstar_reconstructed),
+           figure("cm", "c* = Ag x integral de p dt / M, da pressão medida (m/s)",
+                  c.cstar_measured),
+           figure("cr/cm", "razão entre as duas velocidades características", c.cstar_ratio),
+       }},
+  };
+}
+
 void write_pressure_report(const RunState& s, const PressureComparison& c) {
   OutputFile file(result_path(s.in.Caso, "_pressao.txt"));
   std::string& out = file.buffer();
   write_header_block(out, s.in.Caso, s.in.Titulo);
-  const bool gauge = s.options.pressao_referencia == "manometrica";
-
-  write_report_line(out, "");
-  write_report_line(out, " ---------- PRESSÃO MEDIDA E PRESSÃO RECONSTRUÍDA ----------");
-  write_report_line(out, "");
-  write_figure_text(out, "arquivo", "registro da pressão medida", s.pressure.path);
-  write_figure_text(out, "unidade", "unidade do registro", to_cp1252(s.options.pressao_unidade));
-  write_figure_text(
-      out, "referencia", "referência do registro",
-      to_cp1252(gauge ? "manométrica (somou-se a pressão ambiente pa do caso)" : "absoluta"));
-  if (gauge) write_figure_line(out, "pa", "pressão ambiente somada (Pa)", s.in.pa);
-  write_figure_line(out, "atraso",
-                    "tempo somado aos tempos do registro de pressão para pô-los no eixo do "
-                    "registro de empuxo (s)",
-                    c.offset);
-  write_figure_text(out, "origem do atraso", "como o atraso foi obtido",
-                    to_cp1252(c.automatic ? "achado pelo programa (máxima correlação normalizada "
-                                            "entre a pressão medida e a reconstruída)"
-                                          : "dado na chave pressao_atraso_s"));
-  write_figure_text(out, "n", "pontos da curva processada comparados", std::to_string(c.t.size()));
-  write_figure_line(out, "t1", "tempo do primeiro ponto comparado (s)", c.t.front());
-  write_figure_line(out, "t2", "tempo do último ponto comparado (s)", c.t.back());
-
-  write_report_line(out, "");
-  write_report_line(out, " ---------- NOS PONTOS COMPARADOS ----------");
-  write_report_line(out, "");
-  write_figure_line(out, "p0med", "média da pressão reconstruída (bar)", c.p0_mean);
-  write_figure_line(out, "p0max", "máximo da pressão reconstruída (bar)", c.p0_max);
-  write_figure_line(out, "pmmed", "média da pressão medida (bar)", c.pm_mean);
-  write_figure_line(out, "pmmax", "máximo da pressão medida (bar)", c.pm_max);
-  write_figure_line(out, "dmed", "diferença média, reconstruída - medida (bar)", c.diff_mean);
-  write_figure_line(out, "dmedp", "diferença média (% da média medida)", c.diff_mean_pct);
-  write_figure_line(out, "drms", "diferença quadrática média (RMS) (bar)", c.diff_rms);
-  write_figure_line(out, "dmax", "maior diferença absoluta (bar)", c.diff_absmax);
-  write_figure_line(out, "tdmax", "tempo da maior diferença absoluta (s)", c.t_diff_absmax);
-  write_figure_line(out, "r", "coeficiente de correlação entre as duas pressões", c.correlation);
-
-  write_report_line(out, "");
-  write_report_line(out,
-                    " ---------- VELOCIDADE CARACTERÍSTICA, SÓ NOS PONTOS COMPARADOS ----------");
-  write_report_line(out, "");
-  write_figure_line(out, "cr", "c* = Ag x integral de p dt / M, da pressão reconstruída (m/s)",
-                    c.cstar_reconstructed);
-  write_figure_line(out, "cm", "c* = Ag x integral de p dt / M, da pressão medida (m/s)",
-                    c.cstar_measured);
-  write_figure_line(out, "cr/cm", "razão entre as duas velocidades características", c.cstar_ratio);
+  write_figure_blocks(out, pressure_report_blocks(s, c));
   file.close();
 }
 

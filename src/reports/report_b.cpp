@@ -8,6 +8,7 @@
 #include "reports/header_block.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
+#include "run/written_files.hpp"
 #include "textio/format.hpp"
 
 ReportBWriter::ReportBWriter(const RunState& s)
@@ -74,6 +75,7 @@ void ReportBWriter::publish() {
   std::fclose(check);
   if (!publish_file(partial_path_, path_)) throw cannot_create(path_);
   published_ = true;
+  note_published_file(partial_path_, path_);  // for the web page's list of files
 }
 
 void write_report_b(const RunState& s) {

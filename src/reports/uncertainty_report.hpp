@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "figures/uncertainty.hpp"
+#include "reports/figure_lines.hpp"
 #include "run/run_state.hpp"
 
 // resultados/<Caso>_incerteza.txt, Windows-1252 with CR LF: the header block
@@ -13,3 +16,8 @@
 // neighbour and in it (`p_classe_H`, `p_classe_I`, `p_classe_J`). One figure per line,
 // "   nome = descrição (unidade) = valor", values as 1PE15.6.
 void write_uncertainty_report(const RunState& s, const UncertaintyFigures& u);
+
+/// The report's figure lines as blocks, in the report's order (the sources
+/// and draws, each figure, the class), for the web page, which shows the
+/// same texts.
+std::vector<FigureBlock> uncertainty_blocks(const RunState& s, const UncertaintyFigures& u);

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "run/import_settings.hpp"
 
@@ -58,4 +60,10 @@ struct Options {
   std::optional<double> incerteza_de_mm;        // mm, exit diameter (mode 2)
   std::optional<double> incerteza_relogio_ppm;  // ppm, sampling clock
   std::int32_t incerteza_monte_carlo = 0;       // Monte Carlo draws (0: none)
+
+  // The report as one web page.
+  bool relatorio_html = false;
+  /// The keys given in the file, in its order, each with its value as written
+  /// (Windows-1252, apostrophes undone): the options in force, as the page lists them.
+  std::vector<std::pair<std::string, std::string>> given;
 };

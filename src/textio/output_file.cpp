@@ -5,6 +5,7 @@
 
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
+#include "run/written_files.hpp"
 #include "textio/cp1252.hpp"
 
 std::string system_words(int errnum) {
@@ -97,4 +98,5 @@ void OutputFile::close() {
     if (unfinished_ == Unfinished::remove) remove_file(path_);
     throw RunError(path_, "erro ao fechar o arquivo (" + system_words(err) + ")");
   }
+  note_written_file(path_);  // for the web page's list of files
 }

@@ -70,7 +70,9 @@ const std::string kAllOptions =
     "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
     "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n"
     // Measurement uncertainty.
-    "incerteza_celula_pct = 0.5\r\nincerteza_monte_carlo = 20\r\n";
+    "incerteza_celula_pct = 0.5\r\nincerteza_monte_carlo = 20\r\n"
+    // The web page.
+    "relatorio_html = 1\r\n";
 const std::vector<std::string> kOptionalFiles = {
     "resultados/c01_certificacao.txt",
     "resultados/c01.eng",
@@ -89,6 +91,8 @@ const std::vector<std::string> kOptionalFiles = {
     "gnu/propulsigraf_3p0_queima.gnu",
     // The uncertainty report.
     "resultados/c01_incerteza.txt",
+    // The web page, last of all.
+    "resultados/c01_relatorio.html",
 };
 
 // A chamber pressure record on the load-cell record's clock (the synthetic

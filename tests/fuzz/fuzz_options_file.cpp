@@ -123,6 +123,7 @@ enum class Kind { Switch, Integer, Real, Text };
 Kind kind_of(std::string_view key) {
   for (const char* k : {"certificacao", "eng", "rse", "csv", "grafico_resumo"})
     if (key == k) return Kind::Switch;
+  if (key == "relatorio_html") return Kind::Switch;  // the web page
   if (key == "eng_pontos_max") return Kind::Integer;
   // The burn rate's keys.
   if (key == "grao_segmentos" || key == "grao_faces_inibidas") return Kind::Integer;
@@ -219,6 +220,7 @@ std::string written_back(const Options& o) {
   line("rse", o.rse ? "1" : "0");
   line("csv", o.csv ? "1" : "0");
   line("grafico_resumo", o.grafico_resumo ? "1" : "0");
+  line("relatorio_html", o.relatorio_html ? "1" : "0");  // the web page
   line("eng_pontos_max", std::to_string(o.eng_pontos_max));
   line("motor_atrasos", quoted(o.motor_atrasos));
   line("motor_tipo", quoted(o.motor_tipo));
@@ -273,7 +275,9 @@ bool same(const Options& a, const Options& b) {
          same_real(a.queima_pressao_min_mpa, b.queima_pressao_min_mpa) &&
          std::memcmp(&a.queima_faixa_pressao, &b.queima_faixa_pressao, sizeof(double)) == 0 &&
          std::memcmp(&a.queima_corte_alma, &b.queima_corte_alma, sizeof(double)) == 0 &&
-         a.queima_pressao == b.queima_pressao;
+         a.queima_pressao == b.queima_pressao &&
+         // The web page's key.
+         a.relatorio_html == b.relatorio_html;
 }
 
 void check_warnings(const std::string& warnings, std::size_t lines) {

@@ -228,10 +228,14 @@ caso_zip_roda_o_exemplo() {
   mkdir -p "$d"
   (cd "$d" && unzip -q "$zip") || { falha "unzip"; return; }
   local p="$d/propulsigraf_3p0"
-  (cd "$p" && "$wine" cmd /c rodar_exemplo.bat </dev/null >"$d.out" 2>"$d.err")
+  # Sem abrir o navegador (o .bat abre a página no fim).
+  (cd "$p" && PROPULSIGRAF_SEM_NAVEGADOR=1 "$wine" cmd /c rodar_exemplo.bat </dev/null \
+    >"$d.out" 2>"$d.err")
   confere "código de saída do rodar_exemplo.bat" 0 "$?"
-  confere "relatórios" "exemplo_saida_A.txt|exemplo_saida_B.txt|exemplo_saida_C.txt|exemplo_saida_H.txt|" \
+  confere "relatórios" "exemplo_certificacao.txt|exemplo_relatorio.html|exemplo_saida_A.txt|exemplo_saida_B.txt|exemplo_saida_C.txt|exemplo_saida_H.txt|" \
     "$(relatorios "$p/exemplo")"
+  grep -q 'id="designacao">I134<' "$p/exemplo/resultados/exemplo_relatorio.html" ||
+    falha "a página do exemplo não mostra a designação I134"
 }
 
 # -- Campanha: um caso morto e pastas com acentos e brancos.
@@ -316,7 +320,7 @@ casos=(
   "arquivo de entrada ausente:caso_arquivo_de_entrada_ausente"
   "ERRO 01 com a entrada padrão fechada:caso_erro_01_com_entrada_padrao_fechada"
   "mensagem legível num console:caso_mensagem_legivel_no_console"
-  "zip: rodar_exemplo.bat escreve os quatro relatórios:caso_zip_roda_o_exemplo"
+  "zip: rodar_exemplo.bat escreve os relatórios e a página:caso_zip_roda_o_exemplo"
   # -- Campanha
   "campanha: pastas com acentos e brancos:caso_campanha_com_acentos_e_brancos"
   "campanha: um caso morto, os outros terminam:caso_campanha_com_um_caso_morto"

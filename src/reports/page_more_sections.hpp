@@ -1,0 +1,17 @@
+#pragma once
+#include "figures/burn_rate.hpp"
+#include "figures/uncertainty.hpp"
+#include "reports/page_model.hpp"
+#include "run/run_state.hpp"
+
+// The web page's sections of the burn rate and of the uncertainty report,
+// from the figure lines their text reports print.
+
+/// The burn rate (grao_* keys): its report's figures and warnings, and r
+/// against p in logarithmic scales, the fit's points apart from the others,
+/// with the fitted law.
+PageSection burn_rate_page_section(const RunState& s, const BurnRate& b);
+
+/// The uncertainty report (incerteza_* keys): its figure lines; and, in the
+/// summary section "resumo", It, U_It and the letter's probability.
+void add_uncertainty_to_page(WebPage& page, const RunState& s, const UncertaintyFigures& u);

@@ -1,0 +1,336 @@
+// Loads one web page of the program in headless chromium, with the network
+// off, through the DevTools protocol, and checks it from the rendered page:
+// no JavaScript error, no request but the page itself, the figures shown equal
+// those of the text reports next to it, every chart drawn (not blank) and
+// answering the mouse (drag to zoom, values under the cursor, legend toggles).
+// Saves screenshots of the whole page and of a zoomed chart.
+//
+//   node check_page.mjs --chromium BIN --page FILE --shots PREFIX
+//        [--expect FILE.json]
+//
+// --expect: a JSON object {"titulo": ..., "caso": ...} of the texts the page
+// must show literally (the hostile-text table); the page must then run none
+// of them. Prints one line per check; exits 1 on the first failure.
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
+const page = path.resolve(args.page);
+const pageUrl = 'file://' + page.split('/').map(encodeURIComponent).join('/');
+const expect = args.expect ? JSON.parse(fs.readFileSync(args.expect, 'utf8')) : null;
+
+function fail(why) {
+  console.error('FALHA: ' + path.basename(page) + ': ' + why);
+  process.exit(1);
+}
+function ok(what) {
+  console.log('ok: ' + path.basename(page) + ': ' + what);
+}
+
+// ------------------------------------------------------------- the browser
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pagina-chromium-'));
+const flags = [
+  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--user-data-dir=' + profile, '--remote-debugging-pipe',
+  // Network off: every request would go to a proxy that is not there.
+  '--proxy-server=http://127.0.0.1:9', '--proxy-bypass-list=<-loopback>',
+  '--hide-scrollbars', '--window-size=1280,900', 'about:blank'];
+if (process.getuid && process.getuid() === 0) flags.unshift('--no-sandbox');
+// The DevTools protocol over the pipe of file descriptors 3 (to the browser)
+// and 4 (from it), one JSON message ended by a NUL each: no port, no
+// WebSocket, any Node version.
+const browser = spawn(args.chromium, flags, {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
+browser.stderr.on('data', () => {});
+const exited = new Promise((r) => browser.once('exit', r));
+function removeProfile() {
+  try {
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+  } catch {
+    // the browser was still writing its profile: left in the temporary folder
+  }
+}
+// On a failure: the browser is stopped, its profile removed.
+process.on('exit', () => {
+  browser.kill('SIGKILL');
+  removeProfile();
+});
+setTimeout(() => fail('tempo esgotado (60 s)'), 60000).unref();
+
+let nextId = 1;
+const waiting = new Map();
+const listeners = [];
+let pending = Buffer.alloc(0);  // bytes: a message's UTF-8 may be cut between chunks
+browser.stdio[4].on('data', (chunk) => {
+  pending = Buffer.concat([pending, chunk]);
+  let end;
+  while ((end = pending.indexOf(0)) >= 0) {
+    const msg = JSON.parse(pending.subarray(0, end).toString('utf8'));
+    pending = pending.subarray(end + 1);
+    if (msg.id && waiting.has(msg.id)) {
+      const {resolve, reject} = waiting.get(msg.id);
+      waiting.delete(msg.id);
+      if (msg.error) reject(new Error(JSON.stringify(msg.error))); else resolve(msg.result);
+    } else if (msg.method) {
+      for (const l of listeners) l(msg);
+    }
+  }
+});
+let session = null;
+function send(method, params = {}) {
+  const id = nextId++;
+  const m = {id, method, params};
+  if (session) m.sessionId = session;
+  browser.stdio[3].write(JSON.stringify(m) + '\0');
+  return new Promise((resolve, reject) => waiting.set(id, {resolve, reject}));
+}
+
+const {targetInfos} = await send('Target.getTargets');
+const target = targetInfos.find((t) => t.type === 'page');
+session = (await send('Target.attachToTarget', {targetId: target.targetId, flatten: true})).sessionId;
+
+const errors = [], requests = [], dialogs = [];
+listeners.push((m) => {
+  if (m.method === 'Runtime.exceptionThrown') errors.push(m.params.exceptionDetails.exception?.description || m.params.exceptionDetails.text);
+  if (m.method === 'Runtime.consoleAPICalled' && (m.params.type === 'error' || m.params.type === 'assert'))
+    errors.push('console.' + m.params.type + ': ' + m.params.args.map((a) => a.value ?? a.description).join(' '));
+  if (m.method === 'Log.entryAdded' && m.params.entry.level === 'error') errors.push('log: ' + m.params.entry.text);
+  if (m.method === 'Network.requestWillBeSent') requests.push(m.params.request.url);
+  if (m.method === 'Page.javascriptDialogOpening') {
+    dialogs.push(m.params.message);
+    send('Page.handleJavaScriptDialog', {accept: true});
+  }
+});
+await send('Page.enable');
+await send('Runtime.enable');
+await send('Log.enable');
+await send('Network.enable');
+await send('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+await send('Emulation.setDeviceMetricsOverride', {width: 1280, height: 900, deviceScaleFactor: 1, mobile: false});
+
+const loaded = new Promise((r) => listeners.push((m) => { if (m.method === 'Page.loadEventFired') r(); }));
+await send('Page.navigate', {url: pageUrl});
+await loaded;
+
+async function evaluate(expression) {
+  const r = await send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
+  if (r.exceptionDetails) fail('avaliação no navegador: ' + JSON.stringify(r.exceptionDetails));
+  return r.result.value;
+}
+for (let i = 0; i < 100 && !(await evaluate('document.body.hasAttribute("data-graficos")')); ++i)
+  await new Promise((r) => setTimeout(r, 50));
+await new Promise((r) => setTimeout(r, 200));
+
+// --------------------------------------------------------- what is rendered
+const shown = await evaluate(`(() => {
+  const text = (sel) => { const e = document.querySelector(sel); return e ? e.textContent : null; };
+  const sections = {};
+  for (const s of document.querySelectorAll('main > section')) {
+    sections[s.id] = [...s.querySelectorAll('table.figuras')].map((t) => ({
+      caption: t.caption ? t.caption.textContent : '',
+      rows: [...t.querySelectorAll('tr')].map((r) => ({
+        name: r.querySelector('th').textContent, value: r.querySelector('td.valor').textContent}))}));
+  }
+  const canvases = [...document.querySelectorAll('.area canvas')].map((c) => {
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let ink = 0; const colours = new Set();
+    for (let i = 0; i < d.length; i += 4) {
+      if (d[i + 3] === 0) continue;
+      if (d[i] < 235 || d[i + 1] < 235 || d[i + 2] < 235) ink++;
+      colours.add((d[i] >> 4) * 256 + (d[i + 1] >> 4) * 16 + (d[i + 2] >> 4));
+    }
+    return {w: c.width, h: c.height, ink, colours: colours.size};
+  });
+  const handlers = [...document.querySelectorAll('*')].filter((e) =>
+    [...e.attributes].some((a) => a.name.startsWith('on'))).length;
+  return {title: document.title, titulo: text('#titulo'), caso: text('#caso'),
+    designacao: text('#designacao'), sections, canvases, handlers,
+    scripts: document.scripts.length, charts: Number(document.body.getAttribute('data-graficos')),
+    areas: document.querySelectorAll('.area').length,
+    foreign: document.querySelectorAll('main img, main iframe, main object, main embed, main svg, header *:not(h1):not(p):not(span)').length,
+    pwned: window.__pwned === undefined ? null : String(window.__pwned)};
+})()`);
+
+if (errors.length) fail('erros de JavaScript: ' + errors.join(' | '));
+ok('nenhum erro de JavaScript no console');
+const foreign = requests.filter((u) => u !== pageUrl);
+if (foreign.length) fail('pedidos além da própria página: ' + foreign.join(', '));
+ok('nenhum pedido além da própria página (rede desligada)');
+if (dialogs.length) fail('a página abriu diálogos: ' + dialogs.join(' | '));
+if (shown.pwned !== null) fail('um texto de entrada rodou como script (window.__pwned = ' + shown.pwned + ')');
+if (shown.handlers !== 0) fail(shown.handlers + ' elementos com atributos on...');
+if (shown.scripts !== 3) fail(shown.scripts + ' elementos <script> (esperados 3)');
+if (shown.foreign !== 0) fail('elementos que a página não cria (img, iframe, svg ...)');
+ok('nada de um texto de entrada virou marcação ou script');
+
+// ------------------------------------------- the figures against the reports
+const folder = path.dirname(page);
+const caso = path.basename(page).replace(/_relatorio\.html$/, '');
+// The reports are Windows-1252; their numbers and designations are ASCII.
+const report = (suffix) => {
+  const f = path.join(folder, caso + suffix);
+  return fs.existsSync(f) ? fs.readFileSync(f, 'latin1') : null;
+};
+const reals = (text) => text.match(/-?\d\.\d+E[+-]\d+/g) || [];
+const pageReals = (tables) => tables.flatMap((t) => t.rows.map((r) => r.value)).filter((v) => /^-?\d\.\d+E[+-]\d+$/.test(v));
+const same = (what, a, b) => {
+  if (a.length === 0 || JSON.stringify(a) !== JSON.stringify(b))
+    fail(what + ': o relatório tem ' + JSON.stringify(a) + ', a página mostra ' + JSON.stringify(b));
+  ok(what + ': ' + a.length + ' números iguais');
+};
+const a = report('_saida_A.txt');
+if (!a) fail('falta o relatório A ao lado da página');
+// Report A: its 1PE reals after the header block, in order; w, nmax, nc and the designation.
+const aBody = a.slice(a.indexOf('---------- DADOS'));
+same('relatório A', reals(aBody), pageReals(shown.sections.saida_a));
+const field = (re) => { const m = aBody.match(re); return m ? m[1].trim() : null; };
+const aRows = shown.sections.saida_a.flatMap((t) => t.rows);
+const rowValue = (rows, name) => { const r = rows.find((x) => x.name === name); return r ? r.value : null; };
+for (const [name, re] of [['w', /\(Hz\) =\s*(\d+)/], ['nmax', /curva de empuxo =\s*(\d+)/], ['nc', /curva processada =\s*(\d+)/], ['classe', /classificação do motor =\s*(\S+)/]]) {
+  const want = field(re);
+  if (want === null || rowValue(aRows, name) !== want) fail(`relatório A: ${name} = ${want}, a página mostra ${rowValue(aRows, name)}`);
+}
+if (shown.designacao !== field(/classifica\u00e7\u00e3o do motor =\s*(\S+)/)) fail('designação em destaque ' + shown.designacao);
+const head = shown.sections.resumo[0].rows;
+for (const [name, re] of [['It', /It  = impulso total real \(Ns\) =\s*(\S+)/], ['Fmed', /Fmed   = empuxo m\u00e9dio \(N\) =\s*(\S+)/], ['tq', /tq     = tempo de queima \(s\) =\s*(\S+)/], ['Is', /Is  = impulso espec\u00edfico m\u00e9dio \(s\) =\s*(\S+)/]])
+  if (rowValue(head, name) !== field(re)) fail(`resumo: ${name} = ${rowValue(head, name)}, o relatório A tem ${field(re)}`);
+ok('designação ' + shown.designacao + ' e It, Fmed, tq, Is do resumo iguais aos do relatório A');
+const cert = report('_certificacao.txt');
+if (cert) {
+  const tables = shown.sections.resumo.filter((t) => t.caption.startsWith('FIGURAS'));
+  same('relatório de certificação', reals(cert.slice(cert.indexOf('----------'))), pageReals(tables));
+  const c5 = cert.match(/classe5 = .* = (\S+)/)[1];
+  if (rowValue(tables.flatMap((t) => t.rows), 'classe5') !== c5) fail('classe5');
+  ok('classe5 ' + c5 + ' igual');
+}
+const pressure = report('_pressao.txt');
+if (pressure) same('relatório da pressão medida', reals(pressure.slice(pressure.indexOf('----------'))), pageReals(shown.sections.pressao));
+const burn = report('_queima.txt');
+if (burn) same('relatório da taxa de queima', reals(burn.slice(burn.indexOf('----------'))), pageReals(shown.sections.queima));
+const uncertainty = report('_incerteza.txt');
+if (uncertainty) {
+  same('relatório de incerteza', reals(uncertainty.slice(uncertainty.indexOf('----------'))), pageReals(shown.sections.incerteza));
+  // It, U_It and the letter's probability in the summary, as the report prints them.
+  const rows = shown.sections.resumo.flatMap((t) => t.rows);
+  for (const name of ['U_It', 'p_letra']) {
+    const m = uncertainty.match(new RegExp('^ +' + name + ' = .* = +(\\S+)', 'm'));
+    if (!m || rowValue(rows, name) !== m[1]) fail(`resumo: ${name} = ${rowValue(rows, name)}, o relatório de incerteza tem ${m && m[1]}`);
+  }
+  ok('U_It e p_letra do resumo iguais aos do relatório de incerteza');
+}
+
+// ------------------------------------------------------------------ charts
+if (shown.areas === 0 || shown.charts !== shown.areas) fail(`gráficos feitos ${shown.charts} de ${shown.areas}`);
+for (const c of shown.canvases)
+  if (c.ink < 0.01 * c.w * c.h || c.colours < 4) fail('gráfico em branco: ' + JSON.stringify(c));
+ok(shown.canvases.length + ' gráficos desenhados, nenhum em branco');
+
+// -------------------------------------------------------------- expected texts
+if (expect) {
+  for (const k of ['titulo', 'caso'])
+    if (shown[k] !== expect[k]) fail(`${k}: esperado ${JSON.stringify(expect[k])}, mostrado ${JSON.stringify(shown[k])}`);
+  if (shown.title !== expect.caso + ' \u2013 ' + expect.titulo) fail('título da janela ' + JSON.stringify(shown.title));
+  const inputs = shown.sections.entradas.flatMap((t) => t.rows);
+  for (const [name, want] of Object.entries(expect.entradas || {}))
+    if (rowValue(inputs, name) !== want) fail(`entrada ${name}: esperado ${JSON.stringify(want)}, mostrado ${JSON.stringify(rowValue(inputs, name))}`);
+  ok('os textos de entrada aparecem literalmente');
+}
+
+// --------------------------------------------------------------- screenshots
+async function shot(file, clip) {
+  const r = await send('Page.captureScreenshot', {format: 'png', captureBeyondViewport: true, ...(clip ? {clip} : {})});
+  fs.writeFileSync(file, Buffer.from(r.data, 'base64'));
+}
+const metrics = await send('Page.getLayoutMetrics');
+const size = metrics.cssContentSize || metrics.contentSize;
+await shot(args.shots + '_pagina.png', {x: 0, y: 0, width: 1280, height: Math.min(size.height, 16000), scale: 1});
+
+// The first chart: values under the cursor, a drag to zoom, a legend toggle.
+const box = await evaluate(`(() => {
+  const f = document.querySelector('figure.grafico');
+  f.scrollIntoView();
+  const o = f.querySelector('.u-over').getBoundingClientRect();
+  const g = f.getBoundingClientRect();
+  return {x: o.x, y: o.y, w: o.width, h: o.height, fx: g.x, fy: g.y + window.scrollY, fw: g.width, fh: g.height};
+})()`);
+const mouse = (type, x, y, extra = {}) => send('Input.dispatchMouseEvent', {type, x, y, button: 'left', ...extra});
+const legend = () => evaluate(`[...document.querySelector('figure.grafico').querySelectorAll('.u-legend .u-value')].map((e) => e.textContent)`);
+const pixels = () => evaluate(`(() => { const c = document.querySelector('figure.grafico canvas'); const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data; let h = 0; for (let i = 0; i < d.length; i += 97) h = (h * 31 + d[i]) >>> 0; return h; })()`);
+const before = await pixels();
+await mouse('mouseMoved', box.x + box.w * 0.5, box.y + box.h * 0.5, {button: 'none'});
+await new Promise((r) => setTimeout(r, 100));
+const values = await legend();
+if (!values.some((v) => /\d/.test(v))) fail('nenhum valor sob o cursor na legenda: ' + JSON.stringify(values));
+ok('valores sob o cursor: ' + values.join(' | '));
+await mouse('mousePressed', box.x + box.w * 0.2, box.y + box.h * 0.5, {clickCount: 1});
+await mouse('mouseMoved', box.x + box.w * 0.3, box.y + box.h * 0.5);
+await mouse('mouseMoved', box.x + box.w * 0.35, box.y + box.h * 0.5);
+await mouse('mouseReleased', box.x + box.w * 0.35, box.y + box.h * 0.5, {clickCount: 1});
+await new Promise((r) => setTimeout(r, 150));
+const zoomed = await pixels();
+if (zoomed === before) fail('arrastar não ampliou o gráfico');
+// The zoomed chart's screenshot with the values under the cursor.
+await mouse('mouseMoved', box.x + box.w * 0.6, box.y + box.h * 0.5, {button: 'none'});
+await new Promise((r) => setTimeout(r, 100));
+await shot(args.shots + '_zoom.png', {x: box.fx, y: box.fy, width: box.fw, height: box.fh, scale: 1});
+ok('arrastar amplia o gráfico');
+await mouse('mousePressed', box.x + box.w * 0.5, box.y + box.h * 0.5, {clickCount: 1});
+await mouse('mouseReleased', box.x + box.w * 0.5, box.y + box.h * 0.5, {clickCount: 1});
+await mouse('mousePressed', box.x + box.w * 0.5, box.y + box.h * 0.5, {clickCount: 2});
+await mouse('mouseReleased', box.x + box.w * 0.5, box.y + box.h * 0.5, {clickCount: 2});
+await new Promise((r) => setTimeout(r, 150));
+await mouse('mouseMoved', box.x + box.w * 2, box.y - 200, {button: 'none'});
+await new Promise((r) => setTimeout(r, 100));
+if ((await pixels()) !== before) fail('o clique duplo não voltou à vista inteira');
+ok('clique duplo volta à vista inteira');
+const toggle = `(() => { const s = document.querySelector('figure.grafico .u-legend .u-series:nth-child(2)'); (s.querySelector('.u-label') || s).dispatchEvent(new MouseEvent('click', {bubbles: true})); return s.classList.contains('u-off'); })()`;
+if (!(await evaluate(toggle))) fail('clicar na legenda não desligou a série');
+if (await evaluate(toggle)) fail('clicar de novo na legenda não religou a série');
+ok('a legenda liga e desliga as séries');
+
+// A chart of quantities: each one picked from its selector is drawn.
+const views = await evaluate(`(async () => {
+  const out = [];
+  for (const pick of document.querySelectorAll('select[data-grafico]')) {
+    for (const o of pick.options) {
+      pick.value = o.value;
+      pick.dispatchEvent(new Event('change'));
+      await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+      const c = document.querySelector('.area[data-grafico="' + pick.dataset.grafico + '"] canvas');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let ink = 0;
+      for (let i = 0; i < d.length; i += 4) if (d[i + 3] && (d[i] < 235 || d[i + 1] < 235 || d[i + 2] < 235)) ink++;
+      out.push({name: o.textContent, ink, size: c.width * c.height});
+    }
+    pick.value = '0';
+    pick.dispatchEvent(new Event('change'));
+  }
+  return out;
+})()`);
+for (const v of views) if (v.ink < 0.01 * v.size) fail('grandeza em branco: ' + v.name);
+if (views.length) ok(views.length + ' grandezas escolhidas no seletor, cada uma desenhada');
+
+// Printed (A4 at 96 px per inch, 12 mm margins): the charts and the tables
+// fit the width of the text.
+await send('Emulation.setDeviceMetricsOverride', {width: 703, height: 1000, deviceScaleFactor: 1, mobile: false});
+await send('Emulation.setEmulatedMedia', {media: 'print'});
+await new Promise((r) => setTimeout(r, 300));
+const wide = await evaluate(`(() => {
+  const width = document.documentElement.clientWidth;
+  return [...document.querySelectorAll('canvas, table.figuras, figure.grafico')]
+    .filter((e) => e.getBoundingClientRect().right > width + 1)
+    .map((e) => e.tagName + ' ' + Math.round(e.getBoundingClientRect().right) + ' > ' + width);
+})()`);
+if (wide.length) fail('impressa, a página não cabe na largura: ' + wide.join(', '));
+const printed = await send('Page.getLayoutMetrics');
+await shot(args.shots + '_impressao.png', {x: 0, y: 0, width: 703, height: Math.min((printed.cssContentSize || printed.contentSize).height, 16000), scale: 1});
+ok('impressa, os gráficos e as tabelas cabem na largura da página');
+
+if (errors.length) fail('erros de JavaScript durante o uso: ' + errors.join(' | '));
+browser.kill('SIGKILL');
+await exited;
+removeProfile();
+process.exit(0);

@@ -1,0 +1,106 @@
+// Whole runs with the web page switched on: the page is the one file added,
+// written after every other file (it lists them all), the same bytes in any
+// folder, and it shows the run's warnings. What the page shows in a browser
+// is checked by tests/browser/ (./test.sh).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "support/motor_case.hpp"
+#include "support/work_dir.hpp"
+
+namespace pgtest {
+namespace {
+
+const std::string kPage = "resultados/c01_relatorio.html";
+
+// The targets of the page's links to files (not to its own sections).
+std::set<std::string> file_links(const std::string& html) {
+  std::set<std::string> links;
+  for (std::size_t at = html.find("href=\""); at != std::string::npos;
+       at = html.find("href=\"", at + 1)) {
+    const std::size_t from = at + 6, to = html.find('"', from);
+    if (html[from] != '#') links.insert(html.substr(from, to - from));
+  }
+  return links;
+}
+
+struct PageRunFiles {
+  std::map<std::string, std::string> files;
+  RunResult result;
+  std::string work;
+};
+
+PageRunFiles run_with(const MotorCase& c, const std::string& options) {
+  WorkDir dir;
+  c.install(dir);
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt", options);
+  PageRunFiles r{{}, dir.run(), dir.work().string()};
+  r.files = dir.output_bytes();
+  return r;
+}
+
+TEST(PageRun, AddsOnlyThePageWrittenLastAndTheSameInAnyFolder) {
+  MotorCase c;
+  c.set(kCharts, "1");
+  const std::string options =
+      "certificacao = 1\r\neng = 1\r\nmotor_diametro_mm = 29\r\n"
+      "motor_comprimento_mm = 124.5\r\nmotor_massa_total_kg = 0.05\r\n";
+  const PageRunFiles plain = run_with(c, options);
+  ASSERT_EQ(plain.result.exit_code, 0) << describe(plain.result);
+  PageRunFiles page = run_with(c, options + "relatorio_html = 1\r\n");
+  ASSERT_EQ(page.result.exit_code, 0) << describe(page.result);
+  EXPECT_EQ(page.result.out, plain.result.out);
+  EXPECT_EQ(page.result.err, plain.result.err);
+
+  ASSERT_EQ(page.files.count(kPage), 1u);
+  const std::string html = page.files[kPage];
+  page.files.erase(kPage);
+  EXPECT_EQ(page.files, plain.files) << "the other files keep their bytes";
+
+  // Every other file is listed, as a link relative to resultados/: they were
+  // all written before the page.
+  std::set<std::string> expected;
+  for (const auto& [name, bytes] : plain.files)
+    expected.insert(name.rfind("resultados/", 0) == 0 ? name.substr(11) : "../" + name);
+  EXPECT_EQ(file_links(html), expected);
+
+  EXPECT_EQ(
+      html.rfind("<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">", 0),
+      0u);
+  EXPECT_EQ(html.find(page.work), std::string::npos) << "no absolute path";
+  EXPECT_EQ(html.find("/tmp"), std::string::npos);
+
+  const PageRunFiles again = run_with(c, options + "relatorio_html = 1\r\n");
+  ASSERT_NE(again.work, page.work);
+  EXPECT_EQ(again.files.at(kPage), html) << "the same bytes in another folder";
+}
+
+TEST(PageRun, ShowsTheRunsWarnings) {
+  MotorCase c;
+  const PageRunFiles r = run_with(c, "relatorio_html = 1\r\npressao_unidade = psi\r\n");
+  ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
+  const std::string prefix = "AVISO: ";
+  ASSERT_EQ(r.result.err.rfind(prefix, 0), 0u) << r.result.err;
+  const std::string warning =
+      r.result.err.substr(prefix.size(), r.result.err.find('\n') - prefix.size());
+  const std::string html = r.files.at(kPage);
+  const std::size_t list = html.find("<ul class=\"avisos\">");
+  ASSERT_NE(list, std::string::npos);
+  EXPECT_EQ(html.find("<li>", list), list + 20);
+  EXPECT_NE(html.find("<li>" + warning + "</li>", list), std::string::npos)
+      << warning << "\n"
+      << html.substr(list, 400);
+}
+
+TEST(PageRun, OffItWritesNoPage) {
+  MotorCase c;
+  const PageRunFiles r = run_with(c, "relatorio_html = 0\r\n");
+  ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
+  EXPECT_EQ(r.files.count(kPage), 0u);
+}
+
+}  // namespace
+}  // namespace pgtest
