@@ -23,7 +23,16 @@ std::size_t idle_samples_before_ignition(std::span<const double> F) {
   std::size_t peak = 0;
   for (std::size_t i = 1; i < F.size(); ++i)
     if (F[i] > F[peak]) peak = i;
-  const std::size_t early = (peak + 1) / 2;
+  if (peak == 0) return 0;
+  // A first idle level from the first tenth of the samples before the peak
+  // (at least 5), then the samples before the thrust first passes halfway to
+  // the peak: the earliest half of those give the level and spread, so that a
+  // short idle part before a slow rise is not mixed with the burn.
+  const std::size_t head = std::min(peak, std::max<std::size_t>(5, peak / 10));
+  const double first_level = median_of(std::vector<double>(F.begin(), F.begin() + head));
+  std::size_t halfway = 0;
+  while (halfway < peak && !(F[halfway] > first_level + 0.5 * (F[peak] - first_level))) ++halfway;
+  const std::size_t early = (halfway + 1) / 2;
   if (early == 0) return 0;
   std::vector<double> idle(F.begin(), F.begin() + static_cast<std::ptrdiff_t>(early));
   const double level = median_of(idle);
@@ -49,7 +58,10 @@ std::size_t idle_samples_before_ignition(std::span<const double> F) {
       ignition = r.first;
       break;
     }
+  // Within 3 spreads, or 1 % of the peak above the idle level when the idle
+  // samples take so few values (a coarse converter) that their spread is 0.
+  const double near = std::max(3 * spread, 0.01 * (F[peak] - level));
   std::size_t end = ignition;
-  while (end > 0 && F[end - 1] > level + 3 * spread) --end;
+  while (end > 0 && F[end - 1] > level + near) --end;
   return end;
 }

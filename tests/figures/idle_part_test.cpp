@@ -22,6 +22,11 @@ TEST(IdlePart, EndsWhereTheRiseStarts) {
   EXPECT_EQ(idle_samples_before_ignition(record(100, 1.0, 1, 500)), 100u);
   EXPECT_EQ(idle_samples_before_ignition(record(100, -88.0, 20, 500)), 100u);
   EXPECT_EQ(idle_samples_before_ignition(record(7, 0.0, 20, 500)), 7u);
+  // An idle part shorter than the climb to the peak: its level is not mixed
+  // with the burn's.
+  std::vector<double> short_idle = record(13, 0.0, 4, 30);
+  for (int i = 0; i < 40; ++i) short_idle.push_back(30 + 0.1 * i);
+  EXPECT_EQ(idle_samples_before_ignition(short_idle), 13u);
 }
 
 // A short push by hand before the test, above the burn's peak (a vertical
