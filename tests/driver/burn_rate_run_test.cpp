@@ -13,6 +13,7 @@
 
 #include "nozzle/pressure_search.hpp"
 #include "support/motor_case.hpp"
+#include "support/run_outputs.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -42,12 +43,6 @@ double figure(const std::string& report, const std::string& name) {
       return out;
     }
   return std::nan("");
-}
-
-std::map<std::string, std::string> without(std::map<std::string, std::string> files,
-                                           const std::vector<std::string>& names) {
-  for (const auto& n : names) files.erase(n);
-  return files;
 }
 
 TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
