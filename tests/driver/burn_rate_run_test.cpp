@@ -179,11 +179,7 @@ TEST(BurnRateRun, TheBandsKeysWithoutTheGrainOnlyWarn) {
 }
 
 TEST(BurnRateRun, RefusedKeysEndTheRunBeforeAnyFile) {
-  struct Row {
-    std::string options;
-    std::string message;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<RefusedOptions> rows = {
       {"grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\n",
        "linha 1: grao_segmentos liga a taxa de queima, que pede também a chave "
        "grao_diametro_interno_mm\n"},
@@ -198,18 +194,7 @@ TEST(BurnRateRun, RefusedKeysEndTheRunBeforeAnyFile) {
       {kTubeKeys + "queima_pressao = gauge\r\n",
        "linha 6: queima_pressao = 'gauge': deve ser um destes: absoluta, manometrica\n"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.options);
-    WorkDir dir;
-    MotorCase c;
-    c.install(dir);
-    dir.write(kOptions, row.options);
-    const RunResult r = dir.run();
-    EXPECT_EQ(r.exit_code, 1) << describe(r);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, error_prefix("./entrada/propulsigraf_3p0_opcoes.txt") + row.message);
-    EXPECT_EQ(dir.outputs(), std::vector<std::string>{});
-  }
+  for (const RefusedOptions& row : rows) expect_options_refused(row);
 }
 
 // A motor simulated forward: the grain burns by r = a·p^n (a in mm/s/MPa^n),
