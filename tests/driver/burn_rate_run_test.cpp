@@ -13,6 +13,7 @@
 
 #include "nozzle/pressure_search.hpp"
 #include "support/motor_case.hpp"
+#include "support/report_figures.hpp"
 #include "support/run_outputs.hpp"
 #include "support/work_dir.hpp"
 
@@ -31,18 +32,6 @@ const std::string kTubeKeys =
 std::string text(double v) {
   char buf[64];
   return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
-
-// The value of the figure line "   <name> = ... = <value>" of a report; NaN when absent.
-double figure(const std::string& report, const std::string& name) {
-  for (const std::string& line : crlf_lines(report))
-    if (line.rfind("   " + name + " = ", 0) == 0) {
-      std::string v = line.substr(line.find_first_not_of(' ', line.rfind('=') + 1));
-      double out = std::nan("");
-      std::from_chars(v.data(), v.data() + v.size(), out);
-      return out;
-    }
-  return std::nan("");
 }
 
 TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
@@ -74,12 +63,13 @@ TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
 
   // Every figure a script reads is there by name.
   const std::string report = files.at("resultados/c01_queima.txt");
-  EXPECT_EQ(figure(report, "alma"), 6);
+  EXPECT_EQ(figure_number(report, "alma"), 6);
   for (const char* name :
        {"a", "n", "u_a", "u_n", "r2", "p_min", "p_max", "pontos", "p_c", "r_c", "a_si", "alma",
         "kn_inicial", "kn_max", "kn_final", "densidade", "massa_modelo", "r_nakka", "p_nakka"})
-    EXPECT_TRUE(std::isfinite(figure(report, name))) << name;
-  EXPECT_TRUE(std::isnan(figure(report, "a_medida"))) << "no measured pressure, no measured fit";
+    EXPECT_TRUE(std::isfinite(figure_number(report, name))) << name;
+  EXPECT_TRUE(std::isnan(figure_number(report, "a_medida")))
+      << "no measured pressure, no measured fit";
 
   // Every warning on standard error is in the report, and only those.
   const std::string head = "AVISO: taxa de queima (./resultados/c01_queima.txt): ";
@@ -132,8 +122,8 @@ TEST(BurnRateRun, AfterEveryOtherOptionalOutputWithTheMeasuredFitBeside) {
   // The measured pressure is the reconstructed one to report B's digits.
   const std::string report = dir.read("resultados/c01_queima.txt");
   for (const char* name : {"a", "n", "p_c", "r_c"}) {
-    const double own = figure(report, name),
-                 measured = figure(report, std::string(name) + "_medida");
+    const double own = figure_number(report, name),
+                 measured = figure_number(report, std::string(name) + "_medida");
     EXPECT_NEAR(measured, own, 1e-5 * std::fabs(own)) << name;
   }
 }
@@ -153,10 +143,10 @@ TEST(BurnRateRun, NoPointInTheBandLeavesTheLawOutAndSaysWhy) {
       << r.err;
   const std::string report = dir.read("resultados/c01_queima.txt");
   EXPECT_NE(report.find(cp1252("   AVISO: " + why + "\r\n")), std::string::npos);
-  EXPECT_EQ(figure(report, "pontos"), 0);
+  EXPECT_EQ(figure_number(report, "pontos"), 0);
   for (const char* name : {"a", "n", "u_a", "u_n", "r2", "p_min", "p_c", "r_c", "a_si"})
-    EXPECT_TRUE(std::isnan(figure(report, name))) << name;
-  EXPECT_TRUE(std::isfinite(figure(report, "r_nakka")));
+    EXPECT_TRUE(std::isnan(figure_number(report, name))) << name;
+  EXPECT_TRUE(std::isfinite(figure_number(report, "r_nakka")));
   EXPECT_EQ(crlf_lines(dir.read("resultados/c01_queima.csv")).size(), 1u + 418u);
 }
 
@@ -296,10 +286,10 @@ TEST(BurnRateRun, ASimulatedTubeGivesItsLawBack) {
   // Kn from about 100 to 270: the band's pressures sweep 1.3 to 4.1 MPa.
   const Motor tube{1, 40, 15, 150, 2, 5.0, 0.4, 1800, 0.0095};
   const std::string report = simulated_report(tube);
-  const double a = figure(report, "a"), n = figure(report, "n");
+  const double a = figure_number(report, "a"), n = figure_number(report, "n");
   std::cout << "[figures] simulated tube: a " << a << " n " << n << " p_min "
-            << figure(report, "p_min") << " p_max " << figure(report, "p_max") << " massa_modelo_M "
-            << figure(report, "massa_modelo_M") << "\n";
+            << figure_number(report, "p_min") << " p_max " << figure_number(report, "p_max")
+            << " massa_modelo_M " << figure_number(report, "massa_modelo_M") << "\n";
   EXPECT_NEAR(a, 5.0, 0.01 * 5.0);
   EXPECT_NEAR(n, 0.4, 0.01);
 }
@@ -307,10 +297,10 @@ TEST(BurnRateRun, ASimulatedTubeGivesItsLawBack) {
 TEST(BurnRateRun, ASimulatedBatesMotorGivesItsRateAtTheCentralPressureBack) {
   const Motor bates{3, 40, 15, 60, 0, 8.0, 0.35, 1800, 0.0095};
   const std::string report = simulated_report(bates);
-  const double p_c = figure(report, "p_c"), r_c = figure(report, "r_c");
+  const double p_c = figure_number(report, "p_c"), r_c = figure_number(report, "r_c");
   const double truth = 8.0 * std::pow(p_c, 0.35);
   std::cout << "[figures] simulated BATES: p_c " << p_c << " r_c " << r_c << " (law " << truth
-            << ") a " << figure(report, "a") << " n " << figure(report, "n") << "\n";
+            << ") a " << figure_number(report, "a") << " n " << figure_number(report, "n") << "\n";
   EXPECT_NEAR(r_c, truth, 0.01 * truth);
 }
 

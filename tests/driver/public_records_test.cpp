@@ -18,6 +18,7 @@
 
 #include "support/motor_case.hpp"
 #include "support/motor_file_rules.hpp"
+#include "support/report_figures.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -112,13 +113,7 @@ MotorCase case_for(std::vector<std::string> record, double M, int w, double Fmax
 }
 
 double figure(const std::string& report, const std::string& name) {
-  for (const std::string& line : crlf_lines(report))
-    if (line.rfind("   " + name + " = ", 0) == 0) {
-      std::string v = line.substr(line.find_first_not_of(' ', line.rfind('=') + 1));
-      double out = std::nan("");
-      std::from_chars(v.data(), v.data() + v.size(), out);
-      return out;
-    }
+  if (figure_field(report, name)) return figure_number(report, name);
   ADD_FAILURE() << "no figure " << name;
   return 0;
 }

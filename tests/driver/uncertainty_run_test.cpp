@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/motor_case.hpp"
+#include "support/report_figures.hpp"
 #include "support/run_outputs.hpp"
 #include "support/work_dir.hpp"
 
@@ -21,9 +22,7 @@ const std::string kReport = "resultados/c01_incerteza.txt";
 
 // The value after the last '=' of the line that starts with "   <name> = ".
 std::string value_of(const std::string& bytes, const std::string& name) {
-  for (const std::string& line : crlf_lines(bytes))
-    if (line.rfind("   " + name + " = ", 0) == 0) return line.substr(line.rfind('=') + 1);
-  return "(no line " + name + ")";
+  return figure_field(bytes, name).value_or("(no line " + name + ")");
 }
 
 bool has_line(const std::string& bytes, const std::string& name) {
