@@ -5,7 +5,6 @@
 // law back from their thrust alone.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <string>
@@ -28,11 +27,6 @@ const std::vector<std::string> kBurnFiles = {
 const std::string kTubeKeys =
     "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
     "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n";
-
-std::string text(double v) {
-  char buf[64];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
 
 TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
   MotorCase c;
@@ -104,7 +98,8 @@ TEST(BurnRateRun, AfterEveryOtherOptionalOutputWithTheMeasuredFitBeside) {
       if (line.empty() || line[0] == '#') continue;
       const double t = std::stod(line.substr(0, 12)), p = std::stod(line.substr(57, 15));
       if (std::isnan(first)) first = t;
-      record += text(t - first + 0.101) + " " + text(p) + "\r\n";  // the curve starts at 0.101 s
+      record += number_text(t - first + 0.101) + " " + number_text(p) +
+                "\r\n";  // the curve starts at 0.101 s
     }
   }
   dir.write("entrada/pressao.txt", record);
@@ -238,7 +233,7 @@ std::vector<std::string> simulated_record(const Motor& m) {
   std::vector<std::string> lines;
   int k = 0;
   auto add = [&](double f) {
-    lines.push_back(text(k * dt) + " " + text(f));
+    lines.push_back(number_text(k * dt) + " " + number_text(f));
     ++k;
   };
   for (int i = 0; i < 100; ++i) add(0);
@@ -260,17 +255,17 @@ std::vector<std::string> simulated_record(const Motor& m) {
 
 std::string grain_keys(const Motor& m) {
   return "grao_segmentos = " + std::to_string(m.segments) +
-         "\ngrao_diametro_externo_mm = " + text(m.outside_mm) +
-         "\ngrao_diametro_interno_mm = " + text(m.core_mm) +
-         "\ngrao_comprimento_mm = " + text(m.length_mm) +
+         "\ngrao_diametro_externo_mm = " + number_text(m.outside_mm) +
+         "\ngrao_diametro_interno_mm = " + number_text(m.core_mm) +
+         "\ngrao_comprimento_mm = " + number_text(m.length_mm) +
          "\ngrao_faces_inibidas = " + std::to_string(m.inhibited) + "\n";
 }
 
 std::string simulated_report(const Motor& m) {
   MotorCase c;
   c.record = simulated_record(m);
-  c.set(kM, text(m.density * volume_m3(m)));
-  c.set(kDg, text(m.throat_m));
+  c.set(kM, number_text(m.density * volume_m3(m)));
+  c.set(kDg, number_text(m.throat_m));
   c.set(kMode, "1");
   c.set(kTi, "0");
   c.set(kTf, "10");
