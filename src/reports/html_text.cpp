@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "reports/markup_escape.hpp"
+
 namespace {
 
 bool control(unsigned char c) {
@@ -17,33 +19,12 @@ void append_hex4(std::string& out, unsigned value) {
 }  // namespace
 
 std::string html_escaped(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (char ch : utf8) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        if (control(static_cast<unsigned char>(ch)))
-          out += "\xEF\xBF\xBD";
-        else
-          out += ch;
-    }
-  }
-  return out;
+  return markup_escaped(utf8, "&#39;", [](std::string& out, char ch) {
+    if (control(static_cast<unsigned char>(ch)))
+      out += "\xEF\xBF\xBD";
+    else
+      out += ch;
+  });
 }
 
 std::string json_string(std::string_view utf8) {

@@ -4,25 +4,11 @@
 #include "figures/motor_class.hpp"
 #include "figures/performance.hpp"
 #include "reports/header_block.hpp"
+#include "reports/report_a_figures.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/format.hpp"
 #include "textio/output_file.hpp"
-
-namespace {
-
-const char* mode_text(std::int32_t mode) {
-  switch (mode) {
-    case 0:
-      return "ATÉ A GARGANTA";
-    case 1:
-      return "ÓTIMA";
-    default:
-      return "ATÉ UM DIÂMETRO FIXO";
-  }
-}
-
-}  // namespace
 
 void write_report_a(const RunState& s) {
   // The report's texts are the program's own, byte for byte, as users' stored
@@ -73,7 +59,7 @@ void write_report_a(const RunState& s) {
 
   const ChamberPressure p = chamber_pressure(s);
   const ModelErrors e = model_errors(s);
-  const std::string mode = to_cp1252(mode_text(in.mode));
+  const std::string mode = to_cp1252(expansion_mode_text(in.mode));
   kModel.write(out, {std::string_view(mode), s.fm_num * 1000, s.c_num, s.It_num, e.Efm, e.Ec, e.EIt,
                      p.pmed_bar, p.pmax_bar});
 

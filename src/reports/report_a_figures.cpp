@@ -25,7 +25,9 @@ FigureLine e7(const char* name, const char* description, double value) {
   return {name, description, field("(1PE15.7)", value)};
 }
 
-const char* mode_text(std::int32_t mode) {
+}  // namespace
+
+const char* expansion_mode_text(std::int32_t mode) {
   switch (mode) {
     case 0:
       return "ATÉ A GARGANTA";
@@ -35,8 +37,6 @@ const char* mode_text(std::int32_t mode) {
       return "ATÉ UM DIÂMETRO FIXO";
   }
 }
-
-}  // namespace
 
 std::vector<FigureBlock> report_a_blocks(const RunState& s) {
   const CaseData& in = s.in;
@@ -79,7 +79,7 @@ std::vector<FigureBlock> report_a_blocks(const RunState& s) {
            e6("F real", "máximo / média", s.Fmax / s.Fmed),
            e6("F real", "mínimo / média", s.Fmin / s.Fmed),
        }},
-      {std::string(" ---------- RESULTADOS ADMITINDO EXPANSÃO ") + mode_text(in.mode) +
+      {std::string(" ---------- RESULTADOS ADMITINDO EXPANSÃO ") + expansion_mode_text(in.mode) +
            " ----------",
        {
            e6("fm", "fluxo de massa médio = M/tq (g/s)", s.fm_num * 1000),

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "reports/figure_lines.hpp"
@@ -12,3 +13,7 @@
 /// The thrust statistics line gives one figure per column, the estimated
 /// masses one figure each.
 std::vector<FigureBlock> report_a_blocks(const RunState& s);
+
+/// The expansion that report A's nozzle-model heading names, in UTF-8:
+/// mode 0 -> "ATÉ A GARGANTA", 1 -> "ÓTIMA", any other -> "ATÉ UM DIÂMETRO FIXO".
+const char* expansion_mode_text(std::int32_t mode);

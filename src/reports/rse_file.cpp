@@ -1,6 +1,7 @@
 #include "reports/rse_file.hpp"
 
 #include "figures/performance.hpp"
+#include "reports/markup_escape.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/output_file.hpp"
@@ -29,33 +30,12 @@ void attribute_shortest(std::string& out, const char* name, double value) {
 }  // namespace
 
 std::string xml_escaped(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (char ch : utf8) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      case '\n':
-        out += "&#10;";
-        break;
-      default:
-        out += static_cast<unsigned char>(ch) < 0x20 ? '_' : ch;
-    }
-  }
-  return out;
+  return markup_escaped(utf8, "&apos;", [](std::string& out, char ch) {
+    if (ch == '\n')
+      out += "&#10;";
+    else
+      out += static_cast<unsigned char>(ch) < 0x20 ? '_' : ch;
+  });
 }
 
 void write_rse_file(const RunState& s, const MotorFile& m) {

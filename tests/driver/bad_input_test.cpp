@@ -30,6 +30,17 @@ struct BadInput {
   std::string log_last;                       // run log: its last line starts with this
 };
 
+// Runs the default case in `dir`, changed by `edit` before its files are
+// written and by `after` once they are (either may be unset).
+RunResult run_changed(const WorkDir& dir, const std::function<void(MotorCase&)>& edit,
+                      const std::function<void(const WorkDir&)>& after) {
+  MotorCase c;
+  if (edit) edit(c);
+  c.install(dir);
+  if (after) after(dir);
+  return dir.run();
+}
+
 std::vector<BadInput> bad_inputs() {
   const std::vector<std::string> only_log = {"resultados/c01_saida_H.txt"};
   auto set = [](CaseItem item, std::string value) {
@@ -283,12 +294,7 @@ TEST(BadInput, IsRefusedNamingTheFileAndTheItem) {
   for (const BadInput& row : bad_inputs()) {
     SCOPED_TRACE(row.name);
     WorkDir dir;
-    MotorCase c;
-    if (row.edit) row.edit(c);
-    c.install(dir);
-    if (row.after) row.after(dir);
-
-    RunResult r = dir.run();
+    const RunResult r = run_changed(dir, row.edit, row.after);
     ASSERT_FALSE(r.timed_out) << describe(r);
     EXPECT_EQ(r.exit_code, 1) << describe(r);
     EXPECT_EQ(r.out, "") << describe(r);
@@ -359,11 +365,7 @@ TEST(BadInput, AStrayCarriageReturnIsShownAsBackslashR) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     WorkDir dir;
-    MotorCase c;
-    if (row.edit) row.edit(c);
-    c.install(dir);
-    if (row.after) row.after(dir);
-    const RunResult r = dir.run();
+    const RunResult r = run_changed(dir, row.edit, row.after);
     ASSERT_FALSE(r.timed_out) << describe(r);
     EXPECT_EQ(r.exit_code, 1) << describe(r);
     EXPECT_EQ(r.err, row.message + "\n") << describe(r);

@@ -5,7 +5,6 @@
 // law back from their thrust alone.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <string>
@@ -13,6 +12,8 @@
 
 #include "nozzle/pressure_search.hpp"
 #include "support/motor_case.hpp"
+#include "support/report_figures.hpp"
+#include "support/run_outputs.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -26,29 +27,6 @@ const std::vector<std::string> kBurnFiles = {
 const std::string kTubeKeys =
     "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
     "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n";
-
-std::string text(double v) {
-  char buf[64];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
-
-// The value of the figure line "   <name> = ... = <value>" of a report; NaN when absent.
-double figure(const std::string& report, const std::string& name) {
-  for (const std::string& line : crlf_lines(report))
-    if (line.rfind("   " + name + " = ", 0) == 0) {
-      std::string v = line.substr(line.find_first_not_of(' ', line.rfind('=') + 1));
-      double out = std::nan("");
-      std::from_chars(v.data(), v.data() + v.size(), out);
-      return out;
-    }
-  return std::nan("");
-}
-
-std::map<std::string, std::string> without(std::map<std::string, std::string> files,
-                                           const std::vector<std::string>& names) {
-  for (const auto& n : names) files.erase(n);
-  return files;
-}
 
 TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
   MotorCase c;
@@ -79,12 +57,13 @@ TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
 
   // Every figure a script reads is there by name.
   const std::string report = files.at("resultados/c01_queima.txt");
-  EXPECT_EQ(figure(report, "alma"), 6);
+  EXPECT_EQ(figure_number(report, "alma"), 6);
   for (const char* name :
        {"a", "n", "u_a", "u_n", "r2", "p_min", "p_max", "pontos", "p_c", "r_c", "a_si", "alma",
         "kn_inicial", "kn_max", "kn_final", "densidade", "massa_modelo", "r_nakka", "p_nakka"})
-    EXPECT_TRUE(std::isfinite(figure(report, name))) << name;
-  EXPECT_TRUE(std::isnan(figure(report, "a_medida"))) << "no measured pressure, no measured fit";
+    EXPECT_TRUE(std::isfinite(figure_number(report, name))) << name;
+  EXPECT_TRUE(std::isnan(figure_number(report, "a_medida")))
+      << "no measured pressure, no measured fit";
 
   // Every warning on standard error is in the report, and only those.
   const std::string head = "AVISO: taxa de queima (./resultados/c01_queima.txt): ";
@@ -119,7 +98,8 @@ TEST(BurnRateRun, AfterEveryOtherOptionalOutputWithTheMeasuredFitBeside) {
       if (line.empty() || line[0] == '#') continue;
       const double t = std::stod(line.substr(0, 12)), p = std::stod(line.substr(57, 15));
       if (std::isnan(first)) first = t;
-      record += text(t - first + 0.101) + " " + text(p) + "\r\n";  // the curve starts at 0.101 s
+      record += number_text(t - first + 0.101) + " " + number_text(p) +
+                "\r\n";  // the curve starts at 0.101 s
     }
   }
   dir.write("entrada/pressao.txt", record);
@@ -137,8 +117,8 @@ TEST(BurnRateRun, AfterEveryOtherOptionalOutputWithTheMeasuredFitBeside) {
   // The measured pressure is the reconstructed one to report B's digits.
   const std::string report = dir.read("resultados/c01_queima.txt");
   for (const char* name : {"a", "n", "p_c", "r_c"}) {
-    const double own = figure(report, name),
-                 measured = figure(report, std::string(name) + "_medida");
+    const double own = figure_number(report, name),
+                 measured = figure_number(report, std::string(name) + "_medida");
     EXPECT_NEAR(measured, own, 1e-5 * std::fabs(own)) << name;
   }
 }
@@ -158,10 +138,10 @@ TEST(BurnRateRun, NoPointInTheBandLeavesTheLawOutAndSaysWhy) {
       << r.err;
   const std::string report = dir.read("resultados/c01_queima.txt");
   EXPECT_NE(report.find(cp1252("   AVISO: " + why + "\r\n")), std::string::npos);
-  EXPECT_EQ(figure(report, "pontos"), 0);
+  EXPECT_EQ(figure_number(report, "pontos"), 0);
   for (const char* name : {"a", "n", "u_a", "u_n", "r2", "p_min", "p_c", "r_c", "a_si"})
-    EXPECT_TRUE(std::isnan(figure(report, name))) << name;
-  EXPECT_TRUE(std::isfinite(figure(report, "r_nakka")));
+    EXPECT_TRUE(std::isnan(figure_number(report, name))) << name;
+  EXPECT_TRUE(std::isfinite(figure_number(report, "r_nakka")));
   EXPECT_EQ(crlf_lines(dir.read("resultados/c01_queima.csv")).size(), 1u + 418u);
 }
 
@@ -184,11 +164,7 @@ TEST(BurnRateRun, TheBandsKeysWithoutTheGrainOnlyWarn) {
 }
 
 TEST(BurnRateRun, RefusedKeysEndTheRunBeforeAnyFile) {
-  struct Row {
-    std::string options;
-    std::string message;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<RefusedOptions> rows = {
       {"grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\n",
        "linha 1: grao_segmentos liga a taxa de queima, que pede também a chave "
        "grao_diametro_interno_mm\n"},
@@ -203,18 +179,7 @@ TEST(BurnRateRun, RefusedKeysEndTheRunBeforeAnyFile) {
       {kTubeKeys + "queima_pressao = gauge\r\n",
        "linha 6: queima_pressao = 'gauge': deve ser um destes: absoluta, manometrica\n"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.options);
-    WorkDir dir;
-    MotorCase c;
-    c.install(dir);
-    dir.write(kOptions, row.options);
-    const RunResult r = dir.run();
-    EXPECT_EQ(r.exit_code, 1) << describe(r);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, error_prefix("./entrada/propulsigraf_3p0_opcoes.txt") + row.message);
-    EXPECT_EQ(dir.outputs(), std::vector<std::string>{});
-  }
+  for (const RefusedOptions& row : rows) expect_options_refused(row);
 }
 
 // A motor simulated forward: the grain burns by r = a·p^n (a in mm/s/MPa^n),
@@ -268,7 +233,7 @@ std::vector<std::string> simulated_record(const Motor& m) {
   std::vector<std::string> lines;
   int k = 0;
   auto add = [&](double f) {
-    lines.push_back(text(k * dt) + " " + text(f));
+    lines.push_back(number_text(k * dt) + " " + number_text(f));
     ++k;
   };
   for (int i = 0; i < 100; ++i) add(0);
@@ -290,17 +255,17 @@ std::vector<std::string> simulated_record(const Motor& m) {
 
 std::string grain_keys(const Motor& m) {
   return "grao_segmentos = " + std::to_string(m.segments) +
-         "\ngrao_diametro_externo_mm = " + text(m.outside_mm) +
-         "\ngrao_diametro_interno_mm = " + text(m.core_mm) +
-         "\ngrao_comprimento_mm = " + text(m.length_mm) +
+         "\ngrao_diametro_externo_mm = " + number_text(m.outside_mm) +
+         "\ngrao_diametro_interno_mm = " + number_text(m.core_mm) +
+         "\ngrao_comprimento_mm = " + number_text(m.length_mm) +
          "\ngrao_faces_inibidas = " + std::to_string(m.inhibited) + "\n";
 }
 
 std::string simulated_report(const Motor& m) {
   MotorCase c;
   c.record = simulated_record(m);
-  c.set(kM, text(m.density * volume_m3(m)));
-  c.set(kDg, text(m.throat_m));
+  c.set(kM, number_text(m.density * volume_m3(m)));
+  c.set(kDg, number_text(m.throat_m));
   c.set(kMode, "1");
   c.set(kTi, "0");
   c.set(kTf, "10");
@@ -316,10 +281,10 @@ TEST(BurnRateRun, ASimulatedTubeGivesItsLawBack) {
   // Kn from about 100 to 270: the band's pressures sweep 1.3 to 4.1 MPa.
   const Motor tube{1, 40, 15, 150, 2, 5.0, 0.4, 1800, 0.0095};
   const std::string report = simulated_report(tube);
-  const double a = figure(report, "a"), n = figure(report, "n");
+  const double a = figure_number(report, "a"), n = figure_number(report, "n");
   std::cout << "[figures] simulated tube: a " << a << " n " << n << " p_min "
-            << figure(report, "p_min") << " p_max " << figure(report, "p_max") << " massa_modelo_M "
-            << figure(report, "massa_modelo_M") << "\n";
+            << figure_number(report, "p_min") << " p_max " << figure_number(report, "p_max")
+            << " massa_modelo_M " << figure_number(report, "massa_modelo_M") << "\n";
   EXPECT_NEAR(a, 5.0, 0.01 * 5.0);
   EXPECT_NEAR(n, 0.4, 0.01);
 }
@@ -327,10 +292,10 @@ TEST(BurnRateRun, ASimulatedTubeGivesItsLawBack) {
 TEST(BurnRateRun, ASimulatedBatesMotorGivesItsRateAtTheCentralPressureBack) {
   const Motor bates{3, 40, 15, 60, 0, 8.0, 0.35, 1800, 0.0095};
   const std::string report = simulated_report(bates);
-  const double p_c = figure(report, "p_c"), r_c = figure(report, "r_c");
+  const double p_c = figure_number(report, "p_c"), r_c = figure_number(report, "r_c");
   const double truth = 8.0 * std::pow(p_c, 0.35);
   std::cout << "[figures] simulated BATES: p_c " << p_c << " r_c " << r_c << " (law " << truth
-            << ") a " << figure(report, "a") << " n " << figure(report, "n") << "\n";
+            << ") a " << figure_number(report, "a") << " n " << figure_number(report, "n") << "\n";
   EXPECT_NEAR(r_c, truth, 0.01 * truth);
 }
 

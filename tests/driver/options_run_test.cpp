@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/motor_case.hpp"
+#include "support/run_outputs.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -63,11 +64,7 @@ TEST(OptionsRun, OptionsThatSwitchNothingOnLeaveThePlainRunsFilesAndConsole) {
 }
 
 TEST(OptionsRun, RefusedOptionsEndTheRunBeforeAnyFileIsWritten) {
-  struct Row {
-    std::string options;
-    std::string message;  // standard error after the file's name
-  };
-  const std::vector<Row> rows = {
+  const std::vector<RefusedOptions> rows = {
       {"! ok\r\ngrafico_resumoo = 1\r\n",
        "linha 2: chave desconhecida 'grafico_resumoo' (seria 'grafico_resumo'?)\n"},
       {"eng = 1\r\n", "linha 1: eng = 1 pede também a chave motor_diametro_mm\n"},
@@ -82,18 +79,7 @@ TEST(OptionsRun, RefusedOptionsEndTheRunBeforeAnyFileIsWritten) {
        "linha 1: motor_massa_total_kg é a massa do motor carregado e não pode ser menor que a "
        "massa de propelente M (item 5 do caso)\n"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.options);
-    WorkDir dir;
-    MotorCase c;
-    c.install(dir);
-    dir.write(kOptions, row.options);
-    const RunResult r = dir.run();
-    EXPECT_EQ(r.exit_code, 1) << describe(r);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, error_prefix("./entrada/propulsigraf_3p0_opcoes.txt") + row.message);
-    EXPECT_EQ(dir.outputs(), std::vector<std::string>{});
-  }
+  for (const RefusedOptions& row : rows) expect_options_refused(row);
 }
 
 }  // namespace

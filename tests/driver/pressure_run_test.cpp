@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/motor_case.hpp"
+#include "support/run_outputs.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -34,12 +35,6 @@ std::string pressure_record() {
     text += line;
   }
   return text;
-}
-
-std::map<std::string, std::string> without(std::map<std::string, std::string> files,
-                                           const std::vector<std::string>& names) {
-  for (const auto& n : names) files.erase(n);
-  return files;
 }
 
 TEST(PressureRun, CoreFilesKeepTheirBytesAndThePressureFilesFollow) {

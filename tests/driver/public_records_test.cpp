@@ -6,7 +6,6 @@
 // for real records must follow their readers' rules.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 
 #include "support/motor_case.hpp"
 #include "support/motor_file_rules.hpp"
+#include "support/report_figures.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -30,13 +30,6 @@ const fs::path kReal = fs::path(PROPULSIGRAF_SOURCE_DIR) / ".." / "shared" / "re
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The shortest decimal that reads back as `v`.
-std::string text(double v) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
 }
 
 struct EngFile {
@@ -81,7 +74,7 @@ std::vector<std::string> record_of(const EngFile& e) {
   if (p.front().first > 0) p.insert(p.begin(), {0.0, 0.0});
   std::vector<std::string> lines;
   int k = 0;
-  auto add = [&](double f) { lines.push_back(text(k++ / 1000.0) + " " + text(f)); };
+  auto add = [&](double f) { lines.push_back(number_text(k++ / 1000.0) + " " + number_text(f)); };
   for (int i = 0; i < 50; ++i) add(0);
   const int n = static_cast<int>(std::ceil(p.back().first * 1000));
   std::size_t j = 0;
@@ -104,21 +97,15 @@ std::vector<std::string> record_of(const EngFile& e) {
 MotorCase case_for(std::vector<std::string> record, double M, int w, double Fmax) {
   MotorCase c;
   c.record = std::move(record);
-  c.set(kM, text(M));
+  c.set(kM, number_text(M));
   c.set(kW, std::to_string(w));
-  c.set(kDg, text(std::sqrt(4 * Fmax / (3.14159 * 1.4 * 5e6))));
+  c.set(kDg, number_text(std::sqrt(4 * Fmax / (3.14159 * 1.4 * 5e6))));
   c.set(kMode, "1");
   return c;
 }
 
 double figure(const std::string& report, const std::string& name) {
-  for (const std::string& line : crlf_lines(report))
-    if (line.rfind("   " + name + " = ", 0) == 0) {
-      std::string v = line.substr(line.find_first_not_of(' ', line.rfind('=') + 1));
-      double out = std::nan("");
-      std::from_chars(v.data(), v.data() + v.size(), out);
-      return out;
-    }
+  if (figure_field(report, name)) return figure_number(report, name);
   ADD_FAILURE() << "no figure " << name;
   return 0;
 }
@@ -201,7 +188,7 @@ std::vector<std::string> olemiss_record() {
   for (int i = 0; i < 1000; ++i) tare += lbf[i] / 1000;
   std::vector<std::string> out;
   for (std::size_t i = 0; i < lbf.size(); ++i)
-    out.push_back(text(i / 2000.0) + " " + text((lbf[i] - tare) * 4.4482216152605));
+    out.push_back(number_text(i / 2000.0) + " " + number_text((lbf[i] - tare) * 4.4482216152605));
   return out;
 }
 
@@ -227,7 +214,8 @@ TEST(PublicRecords, MotorFilesOfRealRecordsFollowTheRules) {
     const RunResult r = dir.run();
     ASSERT_EQ(r.exit_code, 0) << describe(r);
     const std::string classe5 = designation(dir.read("resultados/c01_certificacao.txt"));
-    MotorFileExpect e{"c01", classe5, "c01", "29 124 P " + text(row.M) + " 20", 29, 124, row.M, 20};
+    MotorFileExpect e{"c01", classe5, "c01", "29 124 P " + number_text(row.M) + " 20",
+                      29,    124,     row.M, 20};
     const MotorImpulses got = expect_motor_files_follow_rules(dir, e);
     std::cout << "[figures] " << row.name << ": classe5 " << classe5 << " It(A) "
               << report_a_impulse(dir, "c01") << " eng " << got.eng << " (" << got.eng_points

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/motor_case.hpp"
+#include "support/run_outputs.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -43,12 +44,6 @@ const std::string kLoggerOptions =
     "registro_coluna_empuxo = 2\r\nregistro_coluna_tempo = 3\r\nregistro_unidade_tempo = ms\r\n"
     "registro_unidade_empuxo = g\r\nregistro_tara = inicio\r\nregistro_picos = mediana\r\n"
     "registro_filtro_hz = 150\r\n";
-
-std::map<std::string, std::string> without(std::map<std::string, std::string> files,
-                                           const std::vector<std::string>& names) {
-  for (const auto& n : names) files.erase(n);
-  return files;
-}
 
 TEST(RecordImportRun, CoreFilesAreThoseOfAPlainRunOnTheImportedRecord) {
   MotorCase c;

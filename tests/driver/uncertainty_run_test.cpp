@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "support/motor_case.hpp"
+#include "support/report_figures.hpp"
+#include "support/run_outputs.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -20,9 +22,7 @@ const std::string kReport = "resultados/c01_incerteza.txt";
 
 // The value after the last '=' of the line that starts with "   <name> = ".
 std::string value_of(const std::string& bytes, const std::string& name) {
-  for (const std::string& line : crlf_lines(bytes))
-    if (line.rfind("   " + name + " = ", 0) == 0) return line.substr(line.rfind('=') + 1);
-  return "(no line " + name + ")";
+  return figure_field(bytes, name).value_or("(no line " + name + ")");
 }
 
 bool has_line(const std::string& bytes, const std::string& name) {
@@ -135,11 +135,7 @@ TEST(UncertaintyRun, AbsentSourcesAndWarnings) {
 }
 
 TEST(UncertaintyRun, RefusedKeysEndTheRunBeforeAnyFileIsWritten) {
-  struct Row {
-    std::string options;
-    std::string message;  // standard error after the file's name
-  };
-  const std::vector<Row> rows = {
+  const std::vector<RefusedOptions> rows = {
       {"incerteza_celula_pct = -0.5\r\n",
        "linha 1: incerteza_celula_pct = '-0.5': deve ser maior ou igual a 0\n"},
       {"incerteza_celula_pct = 12\r\n",
@@ -168,18 +164,7 @@ TEST(UncertaintyRun, RefusedKeysEndTheRunBeforeAnyFileIsWritten) {
       {"incerteza_massa_kg = 0.001\r\nincerteza_massa_kg = 0.001\r\n",
        "linha 2: a chave incerteza_massa_kg se repete (já foi dada na linha 1)\n"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.options);
-    WorkDir dir;
-    MotorCase c;
-    c.install(dir);
-    dir.write(kOptions, row.options);
-    const RunResult r = dir.run();
-    EXPECT_EQ(r.exit_code, 1) << describe(r);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, error_prefix("./entrada/propulsigraf_3p0_opcoes.txt") + row.message);
-    EXPECT_EQ(dir.outputs(), std::vector<std::string>{});
-  }
+  for (const RefusedOptions& row : rows) expect_options_refused(row);
 }
 
 }  // namespace

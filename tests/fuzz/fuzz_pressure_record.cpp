@@ -37,34 +37,16 @@
 namespace {
 
 using fuzz::broken;
+using fuzz::line_at;
+using fuzz::line_count;
 using fuzz::require;
+using fuzz::same_numbers;
 using fuzz::valid_utf8;
 using fuzz::with_crlf;
 
 constexpr const char* kPath = "./entrada/pressao.txt";
 constexpr double kPa = 93500;  // the case's ambient pressure, for gauge readings
 constexpr std::string_view kNoSample = "o registro de pressão não tem nenhuma amostra";
-
-// The number of lines of `text` as LineSource counts them: LF ends, and a
-// last line without LF counts too.
-std::size_t line_count(std::string_view text) {
-  std::size_t n = 0;
-  for (char c : text) n += c == '\n';
-  return n + (!text.empty() && text.back() != '\n');
-}
-
-// The number N of "linha N" at `at` in `text`, or 0 when there is none there.
-std::size_t line_at(std::string_view text, std::size_t at) {
-  constexpr std::string_view kLinha = "linha ";
-  if (text.substr(at, kLinha.size()) != kLinha) return 0;
-  std::size_t i = at + kLinha.size(), n = 0, digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 12) {
-    n = n * 10 + static_cast<std::size_t>(text[i] - '0');
-    ++i, ++digits;
-  }
-  if (digits == 0 || digits >= 12 || text[at + kLinha.size()] == '0') return 0;
-  return n;
-}
 
 struct Outcome {
   std::optional<MeasuredPressure> record;
@@ -112,11 +94,6 @@ void check_refusal(const std::string& error, std::size_t lines) {
     require(!std::isfinite(std::strtod(field.c_str(), nullptr)),
             "a finite number refused as out of range", error);
   }
-}
-
-bool same_numbers(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 bool same(const Outcome& a, const Outcome& b) {

@@ -34,31 +34,16 @@
 
 namespace {
 
+using fuzz::line_at;
+using fuzz::line_count;
 using fuzz::require;
+using fuzz::same_numbers;
 using fuzz::valid_utf8;
 using fuzz::with_crlf;
 
 constexpr const char* kPath = "./entrada/motor.txt";
 constexpr const char* kOptions = "./entrada/propulsigraf_3p0_opcoes.txt";
 constexpr long kTaraLine = 7;
-
-std::size_t line_count(std::string_view text) {
-  std::size_t n = 0;
-  for (char c : text) n += c == '\n';
-  return n + (!text.empty() && text.back() != '\n');
-}
-
-std::size_t line_at(std::string_view text, std::size_t at) {
-  constexpr std::string_view kLinha = "linha ";
-  if (text.substr(at, kLinha.size()) != kLinha) return 0;
-  std::size_t i = at + kLinha.size(), n = 0, digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 12) {
-    n = n * 10 + static_cast<std::size_t>(text[i] - '0');
-    ++i, ++digits;
-  }
-  if (digits == 0 || digits >= 12 || text[at + kLinha.size()] == '0') return 0;
-  return n;
-}
 
 struct Outcome {
   std::optional<ImportedRecord> record;
@@ -76,11 +61,6 @@ Outcome import(const std::string& text, const ImportSettings& r, std::int32_t w)
     require(!out.error.empty(), "an empty refusal");
   }
   return out;
-}
-
-bool same_numbers(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 bool same(const Outcome& a, const Outcome& b) {

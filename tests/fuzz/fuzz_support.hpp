@@ -3,6 +3,7 @@
 // its name and the text it was seen on, and messages must be valid UTF-8.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,34 @@ inline std::string with_crlf(std::string_view text) {
     out += c;
   }
   return out;
+}
+
+/// The number of lines of `text` as LineSource counts them: LF ends one, and
+/// a last line without LF counts too.
+inline std::size_t line_count(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text) n += c == '\n';
+  return n + (!text.empty() && text.back() != '\n');
+}
+
+/// The number N of "linha N" at `at` in `text`, or 0 when there is none there
+/// (no digits, a leading 0, or 12 digits or more).
+inline std::size_t line_at(std::string_view text, std::size_t at) {
+  constexpr std::string_view kLinha = "linha ";
+  if (text.substr(at, kLinha.size()) != kLinha) return 0;
+  std::size_t i = at + kLinha.size(), n = 0, digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 12) {
+    n = n * 10 + static_cast<std::size_t>(text[i] - '0');
+    ++i, ++digits;
+  }
+  if (digits == 0 || digits >= 12 || text[at + kLinha.size()] == '0') return 0;
+  return n;
+}
+
+/// Whether `a` and `b` hold the very same doubles, bit for bit.
+inline bool same_numbers(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 }  // namespace fuzz

@@ -1,5 +1,6 @@
 #include "support/motor_case.hpp"
 
+#include <charconv>
 #include <cstdio>
 
 namespace pgtest {
@@ -99,6 +100,11 @@ std::vector<std::string> synthetic_record(int n, int rate) {
     lines.emplace_back(buf);
   }
   return lines;
+}
+
+std::string number_text(double v) {
+  char buf[64];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
 }  // namespace pgtest

@@ -72,4 +72,8 @@ struct MotorCase {
 /// 0.5 s, a ramp down to 0.52 s, then noise around zero again.
 std::vector<std::string> synthetic_record(int n = 800, int rate = 1000);
 
+/// The shortest decimal that reads back as `v`, for the items and record lines
+/// a test writes: 0.1 -> "0.1", 1e-05 -> "1e-05".
+std::string number_text(double v);
+
 }  // namespace pgtest

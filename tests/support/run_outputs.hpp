@@ -1,0 +1,27 @@
+#pragma once
+// Checks on the files of whole runs that several driver tests share.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pgtest {
+
+/// `files` (name -> bytes, as WorkDir::output_bytes gives them) without the
+/// entries `names`: {"a": x, "b": y} without {"b"} -> {"a": x}.
+std::map<std::string, std::string> without(std::map<std::string, std::string> files,
+                                           const std::vector<std::string>& names);
+
+/// An options file that the program refuses, and the message that follows the
+/// file's error prefix on standard error ("linha 1: ...\n").
+struct RefusedOptions {
+  std::string options;
+  std::string message;
+};
+
+/// Runs the default MotorCase with `row.options` as
+/// entrada/propulsigraf_3p0_opcoes.txt and expects the refusal: exit code 1,
+/// nothing on standard output, standard error the options file's error prefix
+/// and `row.message`, and no output file.
+void expect_options_refused(const RefusedOptions& row);
+
+}  // namespace pgtest
