@@ -17,7 +17,7 @@
 # (the plain build) in the same case. GEN_RECORD is bench/gen_record.cpp's
 # program. The charts are rendered by a stub plotter.
 set -euo pipefail
-bin= ref= gen= entrada= registrador=0
+bin='' ref='' gen='' entrada='' registrador=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --bin) bin=$(realpath "$2"); shift 2 ;;
