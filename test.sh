@@ -130,9 +130,11 @@ if [ -f "$conf" ]; then
   fi
 fi
 passo "Registro longo com o ThreadSanitizer"
-# tests/tsan/entrada/: as opções das saídas que rodam também nele (a página web).
+# tests/tsan/entrada/: as opções das saídas que rodam também nele (a importação
+# do registro, escrito como um registrador o escreve, a taxa de queima e a
+# página web).
 tests/tsan/long_record.sh --bin build-tsan/propulsigraf_3p0 --ref build/propulsigraf_3p0 \
-  --gen build/bench/propulsigraf_gen_record --entrada tests/tsan/entrada
+  --gen build/bench/propulsigraf_gen_record --entrada tests/tsan/entrada --registrador
 echo "etapa do ThreadSanitizer: $((SECONDS - inicio_tsan)) s"
 
 # ---------------------------------------------- a página web no navegador
