@@ -95,7 +95,8 @@ std::string comparison_page_html(const Comparison& c, const std::string& dir,
       "Os números como o relatório A e o de certificação de cada caso os dão; o Caso leva à "
       "página do caso quando ele a escreveu (relatorio_html = 1 nas suas opções).");
   cases.notes.push_back("Estatísticas: " + statistics_note());
-  PageGrid table{"Casos", table_headings(), {}};
+  PageGrid table{
+      "Casos; sob a linha, as estatísticas dos casos com sucesso", table_headings(), {}, {}};
   for (const CaseFigures& f : c.cases) {
     std::vector<PageCell> row = cells(table_row(f));
     if (f.has_page)
@@ -103,14 +104,10 @@ std::string comparison_page_html(const Comparison& c, const std::string& dir,
           dir, f.folder + "/resultados/" + cp1252_to_utf8(f.caso) + "_relatorio.html");
     table.rows.push_back(std::move(row));
   }
+  for (const std::vector<std::string>& row : statistics_rows(c)) table.footer.push_back(cells(row));
   cases.grids.push_back(std::move(table));
-  PageGrid stats{"Estatísticas dos casos com sucesso", table_headings(), {}};
-  stats.headings[0] = "";
-  stats.headings[1] = "";
-  for (const std::vector<std::string>& row : statistics_rows(c)) stats.rows.push_back(cells(row));
-  cases.grids.push_back(std::move(stats));
   if (ok < c.cases.size()) {
-    PageGrid failed{"Casos com falha", {"pasta", "código", "primeira linha de erro"}, {}};
+    PageGrid failed{"Casos com falha", {"pasta", "código", "primeira linha de erro"}, {}, {}};
     for (const CaseFigures& f : c.cases)
       if (!f.succeeded())
         failed.rows.push_back(cells({f.folder, std::to_string(f.status), f.error}));

@@ -60,17 +60,23 @@ void grid(Html& h, const PageGrid& g) {
   if (!g.title.empty()) h.raw("<caption>").text(g.title).raw("</caption>\n");
   h.raw("<thead><tr>");
   for (const std::string& heading : g.headings) h.raw("<th>").text(heading).raw("</th>");
-  h.raw("</tr></thead>\n<tbody>\n");
-  for (const std::vector<PageCell>& row : g.rows) {
-    h.raw("<tr>");
-    for (const PageCell& c : row) {
-      h.raw(is_number(c.text) ? "<td class=\"numero\">" : "<td>");
-      cell(h, c);
-      h.raw("</td>");
+  h.raw("</tr></thead>\n");
+  auto rows = [&h](const char* tag, const std::vector<std::vector<PageCell>>& rows) {
+    h.raw("<").raw(tag).raw(">\n");
+    for (const std::vector<PageCell>& row : rows) {
+      h.raw("<tr>");
+      for (const PageCell& c : row) {
+        h.raw(is_number(c.text) || c.text == "-" ? "<td class=\"numero\">" : "<td>");
+        cell(h, c);
+        h.raw("</td>");
+      }
+      h.raw("</tr>\n");
     }
-    h.raw("</tr>\n");
-  }
-  h.raw("</tbody>\n</table>\n</div>\n");
+    h.raw("</").raw(tag).raw(">\n");
+  };
+  rows("tbody", g.rows);
+  if (!g.footer.empty()) rows("tfoot", g.footer);
+  h.raw("</table>\n</div>\n");
 }
 
 void chart(Html& h, const PageChart& c, const ChartJson& data) {

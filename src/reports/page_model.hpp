@@ -101,12 +101,14 @@ struct PageCell {
 };
 
 /// A table of columns under its heading (which may be empty): the columns'
-/// headings, then one row of cells each; a cell that is a number is
-/// right-aligned. The campaign's cases side by side are one.
+/// headings, one row of cells each, then the rows under a line (totals,
+/// statistics); a cell that is a number (or "-") is right-aligned. The
+/// campaign's cases side by side are one.
 struct PageGrid {
   std::string title;
   std::vector<std::string> headings;
   std::vector<std::vector<PageCell>> rows;
+  std::vector<std::vector<PageCell>> footer;
 };
 
 /// One part of the page, under its title: the banner, the notes, the tables,
