@@ -221,6 +221,22 @@ if (uncertainty) {
   }
   ok('U_It e p_letra do resumo iguais aos do relatório de incerteza');
 }
+const imported = report('_importacao.txt');
+if (imported) {
+  // Every figure line of the import report ("   name = description = value",
+  // a value may hold " = "), in order, against the page's import tables.
+  const text = new TextDecoder('windows-1252').decode(fs.readFileSync(path.join(folder, caso + '_importacao.txt')));
+  const lines = text.slice(text.indexOf(' ----------')).split('\r\n').filter((l) => /^   \S.* = .* = /.test(l));
+  const want = lines.map((l) => {
+    const a = l.indexOf(' = '), b = l.indexOf(' = ', a + 3);
+    return l.slice(3, a) + ' = ' + l.slice(b + 3).trim();
+  });
+  const got = shown.sections.entradas.filter((t) => t.caption.startsWith('Registro importado'))
+    .flatMap((t) => t.rows).map((r) => r.name + ' = ' + r.value);
+  if (want.length === 0 || JSON.stringify(want) !== JSON.stringify(got))
+    fail('relatório da importação: o relatório tem ' + JSON.stringify(want) + ', a página mostra ' + JSON.stringify(got));
+  ok('relatório da importação: ' + want.length + ' figuras iguais');
+}
 
 // ------------------------------------------------------------------ charts
 if (shown.areas === 0 || shown.charts !== shown.areas) fail(`gráficos feitos ${shown.charts} de ${shown.areas}`);
