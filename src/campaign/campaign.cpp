@@ -8,6 +8,7 @@
 #include "campaign/case_reports.hpp"
 #include "campaign/case_runs.hpp"
 #include "campaign/comparison_files.hpp"
+#include "campaign/comparison_page.hpp"
 #include "campaign/new_folder.hpp"
 #include "campaign/overlay_charts.hpp"
 #include "campaign/published_file.hpp"
@@ -92,7 +93,7 @@ CaseFigures figures_of(const CaseRun& run) {
 void remove_scratch(const std::string& dir, std::size_t cases) {
   for (const char* name :
        {"campanha_console.txt", "campanha.txt", "campanha.csv", "campanha_empuxo.gnu",
-        "campanha_empuxo.png", "campanha_pressao.gnu", "campanha_pressao.png"})
+        "campanha_empuxo.png", "campanha_pressao.gnu", "campanha_pressao.png", "campanha.html"})
     remove_file(partial_path(dir + "/" + name));
   for (std::size_t i = 0; i < cases; ++i)
     remove_file(partial_path(dir + "/campanha_console.txt") + ".caso" + std::to_string(i + 1));
@@ -107,8 +108,14 @@ void write_comparison(const Comparison& c, const std::vector<std::string>& conso
   ChartPlotter plotter;
   make_overlay_chart(c, Overlay::Thrust, dir, plotter);
   make_overlay_chart(c, Overlay::Pressure, dir, plotter);
-  // The one-file web page of the comparison, campanha.html, comes here, after
-  // the other comparison files, written from the same Comparison.
+  // The web page last, linking the files above that are there.
+  std::vector<std::string> files = {"campanha.txt", "campanha.csv", "campanha_console.txt"};
+  for (const char* name : {"campanha_empuxo.png", "campanha_empuxo.gnu", "campanha_pressao.png",
+                           "campanha_pressao.gnu"}) {
+    std::error_code ec;
+    if (fs::exists(fs::path(dir + "/" + name), ec)) files.push_back(name);
+  }
+  publish_whole_file(dir + "/campanha.html", comparison_page_html(c, argument_as_utf8(dir), files));
 }
 
 }  // namespace

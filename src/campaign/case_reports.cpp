@@ -169,6 +169,7 @@ bool read_case_reports(const std::string& folder, std::chrono::system_clock::tim
     if (classe5 != c.end()) f.classe5 = classe5->second;
   }
 
+  f.has_page = written_by_the_case(base + result_path(in.Caso, "_relatorio.html").substr(2));
   read_curves(base + result_path(in.Caso, "_saida_B.txt").substr(2),
               nc > 0 ? static_cast<std::size_t>(nc) : 1, chart_points, f);
   return true;

@@ -5,7 +5,7 @@
 #include <vector>
 
 // The comparison of a campaign, as one figure that every comparison file is
-// written from (the table, the CSV, the overlay charts, and later a web page).
+// written from (the table, the CSV, the overlay charts, the web page).
 
 /// The numeric columns of the comparison, in the table's order.
 enum Column { kIt, kFmed, kTq, kIs, kFmax, kPmax, kPmed, kDg, kM, kFmed5, kTq5, kColumns };
@@ -28,6 +28,7 @@ struct CaseFigures {
   std::string classe;                                 // Windows-1252 text of report A
   std::string classe5;                                // empty without the certification report
   std::vector<CurvePoint> thrust, pressure;           // reduced, N and bar
+  bool has_page = false;  // the case wrote its web page, resultados/<Caso>_relatorio.html
 
   bool succeeded() const { return status == 0 && !died; }
 };

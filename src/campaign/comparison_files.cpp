@@ -87,35 +87,31 @@ std::string csv_text(std::string_view text) {
 
 }  // namespace
 
-std::string comparison_table(const Comparison& c) {
-  std::size_t ok = 0;
-  for (const CaseFigures& f : c.cases) ok += f.succeeded();
-  std::string text = " PROPULSIGRAF 3.0 - COMPARAÇÃO DOS ENSAIOS DA CAMPANHA\n\n";
-  text += ' ';
-  text += cases_word(c.cases.size());
-  text += ": " + std::to_string(ok) + " com sucesso, ";
-  text += std::to_string(c.cases.size() - ok) + " com falha\n\n";
-  text += " ---------- CASOS, NA ORDEM DADA ----------\n\n";
-
-  std::vector<std::vector<std::string>> rows;
+std::vector<std::string> table_headings() {
   std::vector<std::string> heading = {"pasta", "Caso"};
   for (const TableColumn& col : kTable) heading.push_back(col.heading);
-  rows.push_back(heading);
-  for (const CaseFigures& f : c.cases) {
-    std::vector<std::string> row = {f.folder, f.caso.empty() ? "-" : cp1252_to_utf8(f.caso)};
-    for (const TableColumn& col : kTable) {
-      if (!f.succeeded()) {
-        row.push_back("-");
-      } else if (col.column < 0) {
-        const std::string& k = col.certification ? f.classe5 : f.classe;
-        row.push_back(k.empty() ? "-" : cp1252_to_utf8(k));
-      } else {
-        row.push_back(figure(f.value[col.column]));
-      }
+  return heading;
+}
+
+std::vector<std::string> table_row(const CaseFigures& f) {
+  std::vector<std::string> row = {f.folder, f.caso.empty() ? "-" : cp1252_to_utf8(f.caso)};
+  for (const TableColumn& col : kTable) {
+    if (!f.succeeded()) {
+      row.push_back("-");
+    } else if (col.column < 0) {
+      const std::string& k = col.certification ? f.classe5 : f.classe;
+      row.push_back(k.empty() ? "-" : cp1252_to_utf8(k));
+    } else {
+      row.push_back(figure(f.value[col.column]));
     }
-    rows.push_back(row);
   }
-  rows.push_back({});
+  return row;
+}
+
+std::vector<std::vector<std::string>> statistics_rows(const Comparison& c) {
+  std::size_t ok = 0;
+  for (const CaseFigures& f : c.cases) ok += f.succeeded();
+  std::vector<std::vector<std::string>> rows;
   const char* labels[3] = {"média", "desvio-padrão", "dispersão (%)"};
   for (int k = 0; k < 3; ++k) {
     std::vector<std::string> row = {labels[k], k == 0 ? cases_word(ok) : ""};
@@ -129,6 +125,28 @@ std::string comparison_table(const Comparison& c) {
     }
     rows.push_back(row);
   }
+  return rows;
+}
+
+std::string statistics_note() {
+  return "desvio-padrão: o da amostra (n - 1); dispersão: (maior - menor) em % da média; "
+         "estatísticas sobre os casos com sucesso que têm a figura.";
+}
+
+std::string comparison_table(const Comparison& c) {
+  std::size_t ok = 0;
+  for (const CaseFigures& f : c.cases) ok += f.succeeded();
+  std::string text = " PROPULSIGRAF 3.0 - COMPARAÇÃO DOS ENSAIOS DA CAMPANHA\n\n";
+  text += ' ';
+  text += cases_word(c.cases.size());
+  text += ": " + std::to_string(ok) + " com sucesso, ";
+  text += std::to_string(c.cases.size() - ok) + " com falha\n\n";
+  text += " ---------- CASOS, NA ORDEM DADA ----------\n\n";
+
+  std::vector<std::vector<std::string>> rows = {table_headings()};
+  for (const CaseFigures& f : c.cases) rows.push_back(table_row(f));
+  rows.push_back({});
+  for (std::vector<std::string>& row : statistics_rows(c)) rows.push_back(std::move(row));
   append_rows(text, rows);
   text +=
       "\n desvio-padrão: o da amostra (n - 1); dispersão: (maior - menor) em % da média;\n"

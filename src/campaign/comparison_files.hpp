@@ -1,7 +1,20 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "campaign/comparison.hpp"
+
+/// The table's headings (UTF-8): "pasta", "Caso", "It (N.s)", ... "classe5".
+std::vector<std::string> table_headings();
+/// A case's row of the table (UTF-8), as campanha.txt prints it: "-" for a
+/// figure it does not have, every figure "-" for a failed case.
+std::vector<std::string> table_row(const CaseFigures& f);
+/// The statistics rows of the table (UTF-8): "média", "desvio-padrão",
+/// "dispersão (%)", each with a text under Caso (the cases counted, or "")
+/// and a cell per column ("" under a class, "-" for none).
+std::vector<std::vector<std::string>> statistics_rows(const Comparison& c);
+/// The note under the statistics, as campanha.txt prints it (UTF-8, one line).
+std::string statistics_note();
 
 /// campanha.txt (Windows-1252, CR LF): a heading, one row per case in the
 /// order given (pasta, Caso, It, Fmed, tq, Is, classe, Fmax, pmax, pmed, Dg, M,

@@ -131,7 +131,10 @@ std::string new_options_file() {
       "! incerteza_dg_mm = 0.05     ! incerteza do diâmetro da garganta (mm)\n"
       "! incerteza_de_mm = 0.05     ! incerteza do diâmetro de saída (mm, modo 2)\n"
       "! incerteza_relogio_ppm = 20 ! incerteza do relógio da aquisição (ppm)\n"
-      "! incerteza_monte_carlo = 0  ! sorteios de Monte Carlo (0: nenhum); padrão 0\n";
+      "! incerteza_monte_carlo = 0  ! sorteios de Monte Carlo (0: nenhum); padrão 0\n"
+      "! relatorio_html = 0         ! 1: o relatório numa página web, "
+      "resultados/<Caso>_relatorio.html "
+      "(abre no navegador, sem rede nem gnuplot); padrão 0\n";
   // A key of the table that has no line above still gets one.
   for (const std::string& key : option_keys())
     if (text.find("\n! " + key + " = ") == std::string::npos)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "reports/figure_lines.hpp"
 #include "reports/header_block.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
@@ -22,30 +21,36 @@ void write_imported_record(const RunState& s) {
   file.close();
 }
 
-void write_import_report(const RunState& s) {
+std::vector<FigureBlock> import_report_blocks(const RunState& s) {
   const ImportedRecord& m = s.imported;
   const ImportDetails& d = m.details;
   const ImportSettings& r = s.options.registro;
-  OutputFile file(result_path(s.in.Caso, "_importacao.txt"));
-  std::string& out = file.buffer();
-  write_header_block(out, s.in.Caso, s.in.Titulo);
-  auto text = [&out](std::string_view name, std::string_view what, const std::string& utf8) {
-    write_figure_text(out, name, what, to_cp1252(utf8));
+  std::vector<FigureBlock> blocks;
+  std::vector<FigureLine>* lines = nullptr;
+  auto block = [&](const char* title) {
+    blocks.push_back({title, {}});
+    lines = &blocks.back().lines;
+  };
+  auto real = [&](std::string_view name, std::string_view what, double v) {
+    lines->push_back(figure(name, what, v));
+  };
+  auto raw = [&](std::string_view name, std::string_view what, const std::string& cp1252_text) {
+    lines->push_back(figure_text(name, what, cp1252_text));
+  };
+  auto text = [&](std::string_view name, std::string_view what, const std::string& utf8) {
+    raw(name, what, to_cp1252(utf8));
   };
   auto count = [&](std::string_view name, std::string_view what, std::size_t n) {
-    write_figure_text(out, name, what, std::to_string(n));
+    raw(name, what, std::to_string(n));
   };
 
-  write_report_line(out, "");
-  write_report_line(out, " ---------- LEITURA DO REGISTRO ----------");
-  write_report_line(out, "");
-  write_figure_text(out, "arquivo", "registro da célula de carga", d.path);
+  block(" ---------- LEITURA DO REGISTRO ----------");
+  raw("arquivo", "registro da célula de carga", d.path);
   text("forma", "forma do arquivo",
        d.labview ? "texto de medição do LabVIEW (.lvm)" : "tabela de colunas");
-  write_figure_text(
-      out, "cabecalho", "linhas puladas antes da primeira amostra",
-      std::to_string(d.lines_skipped) + to_cp1252(d.heading_given ? " (dadas em registro_cabecalho)"
-                                                                  : " (as que não são amostras)"));
+  text("cabecalho", "linhas puladas antes da primeira amostra",
+       std::to_string(d.lines_skipped) +
+           (d.heading_given ? " (dadas em registro_cabecalho)" : " (as que não são amostras)"));
   text("separador", "separador dos campos", d.separator);
   text("decimal", "marca decimal", d.decimal == ',' ? "vírgula" : "ponto");
   count("coluna do empuxo", "coluna do empuxo (contada de 1)",
@@ -55,12 +60,11 @@ void write_import_report(const RunState& s) {
                           : std::to_string(d.time_column) + " (" + r.unidade_tempo + ")");
   count("amostras", "linhas de amostra lidas", d.samples_read);
   if (d.time_column != 0) {
-    write_figure_line(out, "t0", "primeiro tempo do registro (s)", d.first_time);
-    write_figure_line(out, "passo", "passo mediano do registro (s)", d.step_median);
-    write_figure_line(out, "passo min", "menor passo do registro (s)", d.step_min);
-    write_figure_line(out, "passo max", "maior passo do registro (s)", d.step_max);
-    write_figure_line(out, "lacuna", "maior lacuna do registro: tempo em que começa (s)",
-                      d.largest_gap_at);
+    real("t0", "primeiro tempo do registro (s)", d.first_time);
+    real("passo", "passo mediano do registro (s)", d.step_median);
+    real("passo min", "menor passo do registro (s)", d.step_min);
+    real("passo max", "maior passo do registro (s)", d.step_max);
+    real("lacuna", "maior lacuna do registro: tempo em que começa (s)", d.largest_gap_at);
     count("repetidos", "amostras de tempo repetido, tomadas pela média com a anterior",
           d.stamps_merged);
     count("lacunas na queima",
@@ -71,12 +75,10 @@ void write_import_report(const RunState& s) {
       text("lacuna na queima", "de quando a quando (s; as 20 primeiras)",
            shortest(g.from) + " a " + shortest(g.to));
   }
-  write_figure_line(out, "w", "frequência da grade da avaliação (Hz)", s.in.w);
+  real("w", "frequência da grade da avaliação (Hz)", s.in.w);
   count("pontos", "amostras na grade de passo 1/w (antes de nmax)", d.grid_samples);
 
-  write_report_line(out, "");
-  write_report_line(out, " ---------- UNIDADE, PICOS, TARA E FILTRO ----------");
-  write_report_line(out, "");
+  block(" ---------- UNIDADE, PICOS, TARA E FILTRO ----------");
   text("unidade", "unidade do empuxo e calibração", d.calibration);
   text("inverter", "sinal das leituras",
        r.inverter ? "trocado (registro_inverter = 1)" : "como lido");
@@ -97,31 +99,33 @@ void write_import_report(const RunState& s) {
   text("repouso", "fim da parte em repouso antes da ignição",
        d.idle_given ? "dado em tara_ate_s" : "achado pelo programa (veja o README)");
   count("n repouso", "amostras da grade em repouso antes da ignição", m.idle_samples);
-  write_figure_line(out, "t repouso",
-                    "tempo da última amostra em repouso, no relógio do registro (s)", d.idle_end_s);
-  if (r.tara != "nenhuma")
-    write_figure_line(out, "tara1", "nível em repouso antes da ignição (N)", m.tare_start);
+  real("t repouso", "tempo da última amostra em repouso, no relógio do registro (s)", d.idle_end_s);
+  if (r.tara != "nenhuma") real("tara1", "nível em repouso antes da ignição (N)", m.tare_start);
   if (r.tara == "inicio_e_fim") {
     count("n repouso2", "amostras da grade em repouso depois da queima", d.idle_after);
-    write_figure_line(out, "t repouso2",
-                      "tempo da primeira amostra em repouso depois da queima, no relógio do "
-                      "registro (s)",
-                      d.idle_after_s);
-    write_figure_line(out, "tara2", "nível em repouso depois da queima (N)", m.tare_end);
+    real("t repouso2",
+         "tempo da primeira amostra em repouso depois da queima, no relógio do registro (s)",
+         d.idle_after_s);
+    real("tara2", "nível em repouso depois da queima (N)", m.tare_end);
   }
   if (r.filtro_hz)
-    write_figure_line(out, "filtro",
-                      "corte do filtro passa-baixas de Butterworth de ordem 4, ida e volta (Hz)",
-                      *r.filtro_hz);
+    real("filtro", "corte do filtro passa-baixas de Butterworth de ordem 4, ida e volta (Hz)",
+         *r.filtro_hz);
   else
     text("filtro", "filtro passa-baixas", "nenhum");
-  write_figure_line(out, "Fmin lido", "menor empuxo lido, em N, antes de picos, tara e filtro (N)",
-                    d.range_before_min);
-  write_figure_line(out, "Fmax lido", "maior empuxo lido, em N, antes de picos, tara e filtro (N)",
-                    d.range_before_max);
-  write_figure_line(out, "Fmin", "menor empuxo na grade, depois de tara e filtro (N)",
-                    d.range_after_min);
-  write_figure_line(out, "Fmax", "maior empuxo na grade, depois de tara e filtro (N)",
-                    d.range_after_max);
+  real("Fmin lido", "menor empuxo lido, em N, antes de picos, tara e filtro (N)",
+       d.range_before_min);
+  real("Fmax lido", "maior empuxo lido, em N, antes de picos, tara e filtro (N)",
+       d.range_before_max);
+  real("Fmin", "menor empuxo na grade, depois de tara e filtro (N)", d.range_after_min);
+  real("Fmax", "maior empuxo na grade, depois de tara e filtro (N)", d.range_after_max);
+  return blocks;
+}
+
+void write_import_report(const RunState& s) {
+  OutputFile file(result_path(s.in.Caso, "_importacao.txt"));
+  std::string& out = file.buffer();
+  write_header_block(out, s.in.Caso, s.in.Titulo);
+  write_figure_blocks(out, import_report_blocks(s));
   file.close();
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "reports/figure_lines.hpp"
 #include "run/run_state.hpp"
 
 // The files of the record import (registro_* keys), written after the files
@@ -13,6 +16,10 @@
 /// Put under the record's name into ./entrada/ (without the registro_* keys),
 /// it gives the same evaluation byte for byte.
 void write_imported_record(const RunState& s);
+
+/// The import report's figure lines, in two blocks (how the record was read;
+/// the unit, spikes, tare and filter), as write_import_report prints them.
+std::vector<FigureBlock> import_report_blocks(const RunState& s);
 
 /// "./resultados/<Caso>_importacao.txt": report A's header block, then how the
 /// record was read (lines skipped, separator, decimal mark, columns, samples,

@@ -44,6 +44,8 @@ const char* style_name(SeriesStyle s) {
       return "pontilhada";
     case SeriesStyle::points:
       return "pontos";
+    case SeriesStyle::cycle:
+      return "ciclo";
     default:
       return "pontos_vazados";
   }

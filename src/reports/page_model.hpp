@@ -11,7 +11,7 @@
 //
 // A feature adds its section in the run, after the sections before it:
 //
-//   PageSection burn{"queima", "Velocidade de queima", "", {}, {}, {}};
+//   PageSection burn{"queima", "Velocidade de queima", "", {}, {}, {}, {}};
 //   burn.tables.push_back({"Lei de queima", {{"a", "coeficiente de r = a p^n", "mm/s",
 //                                             "3.120000E+00"}}});
 //   PageChart law;
@@ -36,7 +36,10 @@ struct PageFigure {
 };
 
 /// How a series is drawn; each style differs from the others in grey too.
-enum class SeriesStyle { line, dashed, dotted, points, hollow_points };
+/// `cycle`: the chart's n-th such series takes the n-th of 12 looks (colour,
+/// dash and width, as the campaign's overlay charts), and is drawn across
+/// the x where it has no value.
+enum class SeriesStyle { line, dashed, dotted, points, hollow_points, cycle };
 
 /// A series of a chart: one y for each x of its chart (NaN, or a y missing
 /// at the end: no value there).
@@ -91,8 +94,25 @@ struct PageTable {
   std::vector<PageFigure> figures;
 };
 
+/// A cell of a grid: its text and, when not empty, a relative link (UTF-8,
+/// percent-encoded by the writer): {"p01", "../ensaio1/resultados/p01_relatorio.html"}.
+struct PageCell {
+  std::string text, link;
+};
+
+/// A table of columns under its heading (which may be empty): the columns'
+/// headings, one row of cells each, then the rows under a line (totals,
+/// statistics); a cell that is a number (or "-") is right-aligned. The
+/// campaign's cases side by side are one.
+struct PageGrid {
+  std::string title;
+  std::vector<std::string> headings;
+  std::vector<std::vector<PageCell>> rows;
+  std::vector<std::vector<PageCell>> footer;
+};
+
 /// One part of the page, under its title: the banner, the notes, the tables,
-/// then the charts.
+/// the grids, then the charts.
 struct PageSection {
   std::string id;                  // the anchor: letters, digits and _
   std::string title;               // "Pressão medida"
@@ -100,6 +120,15 @@ struct PageSection {
   std::vector<std::string> notes;  // paragraphs before the tables
   std::vector<PageTable> tables;
   std::vector<PageChart> charts;
+  std::vector<PageGrid> grids;
+};
+
+/// A list closing the page, after the sections: the run's warnings, the files
+/// written (links). Without items, its `empty` note, if any, is shown instead.
+struct PageList {
+  std::string id, nav, title;  // the anchor, its name in the links at the top, the heading
+  std::string note, empty;     // a paragraph before the items; the one without items
+  std::vector<PageCell> items;
 };
 
 /// The whole page: the title and case at the top, the sections in order, then

@@ -6,6 +6,7 @@
 #include "figures/motor_class.hpp"
 #include "figures/point_quantities.hpp"
 #include "reports/certification_report.hpp"
+#include "reports/import_files.hpp"
 #include "reports/pressure_files.hpp"
 #include "reports/report_a_figures.hpp"
 #include "reports/summary_chart.hpp"
@@ -150,16 +151,12 @@ PageSection inputs_section(const RunState& s) {
         input_text("w", "frequência (Hz)", std::to_string(in.w)),
         input("dt", "intervalo entre amostras", "s", s.dt),
         input("duração", "duração do registro, (nc - 1) dt", "s", (s.nc - 1) * s.dt)}});
-  // The record import's figures go here, with the record's.
+  // The record import's figures, as its report prints them.
   if (s.imported.present)
-    sec.tables.push_back(
-        {"Registro importado",
-         {input_text("amostras", "amostras no passo da avaliação",
-                     std::to_string(s.imported.thrust.size())),
-          input_text("parado", "amostras do trecho parado antes da ignição",
-                     std::to_string(s.imported.idle_samples)),
-          input("tara0", "nível parado subtraído antes da ignição", "N", s.imported.tare_start),
-          input("tara1", "nível parado subtraído depois da queima", "N", s.imported.tare_end)}});
+    for (PageTable& t : page_tables(import_report_blocks(s))) {
+      t.title = "Registro importado: " + t.title + " (" + utf8(s.in.Caso) + "_importacao.txt)";
+      sec.tables.push_back(std::move(t));
+    }
   PageTable options{"Opções dadas (propulsigraf_3p0_opcoes.txt; as outras têm o seu padrão)", {}};
   for (const auto& [key, value] : s.options.given)
     options.figures.push_back(input_text(key, "", cp1252_to_utf8(value)));

@@ -19,7 +19,8 @@ std::vector<PageTable> page_tables(const std::vector<FigureBlock>& blocks);
 /// The page of the core results: the summary (the designation, It, Fmed, tq,
 /// Is, with the certification figures when `certification_written`, and the
 /// chart of thrust and reconstructed pressure, the processed curve shaded and
-/// the 5 % crossings of `cert` marked), the inputs the evaluation used, and
+/// the 5 % crossings of `cert` marked), the inputs the evaluation used (with
+/// the import report's figures when the record was imported), and
 /// report A's figures with the chart of the core charts' quantities.
 WebPage core_page(const RunState& s, const CertificationFigures& cert, bool certification_written);
 

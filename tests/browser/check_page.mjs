@@ -11,10 +11,9 @@
 // --expect: a JSON object {"titulo": ..., "caso": ...} of the texts the page
 // must show literally (the hostile-text table); the page must then run none
 // of them. Prints one line per check; exits 1 on the first failure.
-import {spawn} from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
+import {openBrowser} from './devtools.mjs';
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
@@ -31,98 +30,10 @@ function ok(what) {
 }
 
 // ------------------------------------------------------------- the browser
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pagina-chromium-'));
-const flags = [
-  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--user-data-dir=' + profile, '--remote-debugging-pipe',
-  // Network off: every request would go to a proxy that is not there.
-  '--proxy-server=http://127.0.0.1:9', '--proxy-bypass-list=<-loopback>',
-  '--hide-scrollbars', '--window-size=1280,900', 'about:blank'];
-if (process.getuid && process.getuid() === 0) flags.unshift('--no-sandbox');
-// The DevTools protocol over the pipe of file descriptors 3 (to the browser)
-// and 4 (from it), one JSON message ended by a NUL each: no port, no
-// WebSocket, any Node version.
-const browser = spawn(args.chromium, flags, {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
-browser.stderr.on('data', () => {});
-const exited = new Promise((r) => browser.once('exit', r));
-function removeProfile() {
-  try {
-    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
-  } catch {
-    // the browser was still writing its profile: left in the temporary folder
-  }
-}
-// On a failure: the browser is stopped, its profile removed.
-process.on('exit', () => {
-  browser.kill('SIGKILL');
-  removeProfile();
-});
 setTimeout(() => fail('tempo esgotado (60 s)'), 60000).unref();
-
-let nextId = 1;
-const waiting = new Map();
-const listeners = [];
-let pending = Buffer.alloc(0);  // bytes: a message's UTF-8 may be cut between chunks
-browser.stdio[4].on('data', (chunk) => {
-  pending = Buffer.concat([pending, chunk]);
-  let end;
-  while ((end = pending.indexOf(0)) >= 0) {
-    const msg = JSON.parse(pending.subarray(0, end).toString('utf8'));
-    pending = pending.subarray(end + 1);
-    if (msg.id && waiting.has(msg.id)) {
-      const {resolve, reject} = waiting.get(msg.id);
-      waiting.delete(msg.id);
-      if (msg.error) reject(new Error(JSON.stringify(msg.error))); else resolve(msg.result);
-    } else if (msg.method) {
-      for (const l of listeners) l(msg);
-    }
-  }
-});
-let session = null;
-function send(method, params = {}) {
-  const id = nextId++;
-  const m = {id, method, params};
-  if (session) m.sessionId = session;
-  browser.stdio[3].write(JSON.stringify(m) + '\0');
-  return new Promise((resolve, reject) => waiting.set(id, {resolve, reject}));
-}
-
-const {targetInfos} = await send('Target.getTargets');
-const target = targetInfos.find((t) => t.type === 'page');
-session = (await send('Target.attachToTarget', {targetId: target.targetId, flatten: true})).sessionId;
-
-const errors = [], requests = [], dialogs = [];
-listeners.push((m) => {
-  if (m.method === 'Runtime.exceptionThrown') errors.push(m.params.exceptionDetails.exception?.description || m.params.exceptionDetails.text);
-  if (m.method === 'Runtime.consoleAPICalled' && (m.params.type === 'error' || m.params.type === 'assert'))
-    errors.push('console.' + m.params.type + ': ' + m.params.args.map((a) => a.value ?? a.description).join(' '));
-  if (m.method === 'Log.entryAdded' && m.params.entry.level === 'error') errors.push('log: ' + m.params.entry.text);
-  if (m.method === 'Network.requestWillBeSent') requests.push(m.params.request.url);
-  if (m.method === 'Page.javascriptDialogOpening') {
-    dialogs.push(m.params.message);
-    send('Page.handleJavaScriptDialog', {accept: true});
-  }
-});
-await send('Page.enable');
-await send('Runtime.enable');
-await send('Log.enable');
-await send('Network.enable');
-await send('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
-await send('Emulation.setDeviceMetricsOverride', {width: 1280, height: 900, deviceScaleFactor: 1, mobile: false});
-
-const loaded = new Promise((r) => listeners.push((m) => { if (m.method === 'Page.loadEventFired') r(); }));
-await send('Page.navigate', {url: pageUrl});
-await loaded;
-
-async function evaluate(expression) {
-  const r = await send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
-  if (r.exceptionDetails) fail('avaliação no navegador: ' + JSON.stringify(r.exceptionDetails));
-  return r.result.value;
-}
-for (let i = 0; i < 100 && !(await evaluate('document.body.hasAttribute("data-graficos")')); ++i)
-  await new Promise((r) => setTimeout(r, 50));
-await new Promise((r) => setTimeout(r, 200));
+const browser = await openBrowser(args.chromium, fail);
+const {send, evaluate, errors, requests, dialogs, shot} = browser;
+await browser.load(pageUrl);
 
 // --------------------------------------------------------- what is rendered
 const shown = await evaluate(`(() => {
@@ -221,6 +132,22 @@ if (uncertainty) {
   }
   ok('U_It e p_letra do resumo iguais aos do relatório de incerteza');
 }
+const imported = report('_importacao.txt');
+if (imported) {
+  // Every figure line of the import report ("   name = description = value",
+  // a value may hold " = "), in order, against the page's import tables.
+  const text = new TextDecoder('windows-1252').decode(fs.readFileSync(path.join(folder, caso + '_importacao.txt')));
+  const lines = text.slice(text.indexOf(' ----------')).split('\r\n').filter((l) => /^   \S.* = .* = /.test(l));
+  const want = lines.map((l) => {
+    const a = l.indexOf(' = '), b = l.indexOf(' = ', a + 3);
+    return l.slice(3, a) + ' = ' + l.slice(b + 3).trim();
+  });
+  const got = shown.sections.entradas.filter((t) => t.caption.startsWith('Registro importado'))
+    .flatMap((t) => t.rows).map((r) => r.name + ' = ' + r.value);
+  if (want.length === 0 || JSON.stringify(want) !== JSON.stringify(got))
+    fail('relatório da importação: o relatório tem ' + JSON.stringify(want) + ', a página mostra ' + JSON.stringify(got));
+  ok('relatório da importação: ' + want.length + ' figuras iguais');
+}
 
 // ------------------------------------------------------------------ charts
 if (shown.areas === 0 || shown.charts !== shown.areas) fail(`gráficos feitos ${shown.charts} de ${shown.areas}`);
@@ -240,10 +167,6 @@ if (expect) {
 }
 
 // --------------------------------------------------------------- screenshots
-async function shot(file, clip) {
-  const r = await send('Page.captureScreenshot', {format: 'png', captureBeyondViewport: true, ...(clip ? {clip} : {})});
-  fs.writeFileSync(file, Buffer.from(r.data, 'base64'));
-}
 const metrics = await send('Page.getLayoutMetrics');
 const size = metrics.cssContentSize || metrics.contentSize;
 await shot(args.shots + '_pagina.png', {x: 0, y: 0, width: 1280, height: Math.min(size.height, 16000), scale: 1});
@@ -330,7 +253,5 @@ await shot(args.shots + '_impressao.png', {x: 0, y: 0, width: 703, height: Math.
 ok('impressa, os gráficos e as tabelas cabem na largura da página');
 
 if (errors.length) fail('erros de JavaScript durante o uso: ' + errors.join(' | '));
-browser.kill('SIGKILL');
-await exited;
-removeProfile();
+await browser.close();
 process.exit(0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web page in a real browser (headless chromium, network off): the
 # example's page, the page of a long record (400 000 points, with a measured
-# pressure record) and the hostile-text table. Each page is checked from the
+# pressure record), an imported record's page, a campaign's campanha.html and
+# the hostile-text table. Each page is checked from the
 # rendered DOM by check_page.mjs (no JavaScript error, no request, the figures
 # equal those of the text reports, the charts drawn and answering the mouse);
 # the screenshots (whole page and a zoomed chart) go to SHOTS.
@@ -71,6 +72,37 @@ fi
 grep -q 'as séries foram reduzidas' "$d/resultados/longo_relatorio.html" || {
   echo "FALHA: a página do registro longo não diz que reduziu as séries" >&2; exit 1; }
 check --page "$d/resultados/longo_relatorio.html" --shots "$shots/longo"
+
+# An imported record: the example's record as a logger writes it (a heading,
+# ms since power-on, grams with an offset of 35 g, semicolons and decimal
+# commas), with a tare and the spikes replaced; the page shows the import
+# report's figures.
+d="$tmp/importado"
+mkdir -p "$d/entrada" "$d/resultados" "$d/gnu"
+cp "$root"/examples/entrada/* "$d/entrada/"
+{ printf 'millis;gramas\r\n'
+  awk '{ printf "%d;%.3f\r\n", 73000 + $1 * 1000, $2 / 9.80665 * 1000 + 35 }' \
+    "$root/examples/entrada/exemplo_registro.txt" | tr . ,; } >"$d/entrada/exemplo_registro.txt"
+printf '%s\r\n' "registro_separador = ponto_e_virgula" "registro_decimal = virgula" \
+  "registro_coluna_tempo = 1" "registro_coluna_empuxo = 2" "registro_unidade_tempo = ms" \
+  "registro_unidade_empuxo = g" "registro_tara = inicio" "registro_picos = mediana" \
+  "relatorio_html = 1" >"$d/entrada/propulsigraf_3p0_opcoes.txt"
+(cd "$d" && PATH=/nonexistent "$bin" </dev/null >/dev/null 2>erros.txt) || {
+  cat "$d/erros.txt" >&2; echo "FALHA: o registro importado terminou com erro" >&2; exit 1; }
+check --page "$d/resultados/exemplo_relatorio.html" --shots "$shots/importado"
+
+# A campaign: the example and the imported record (each writes its page) and
+# a folder that is not a working folder (a failed case); campanha.html checked
+# against campanha.csv and campanha.txt, its two links to the cases' pages.
+mkdir -p "$tmp/vazia"
+rc=0
+(cd "$tmp" && PATH=/nonexistent "$bin" exemplo importado vazia </dev/null >campanha_saida.txt 2>&1) || rc=$?
+if [ "$rc" -ne 1 ]; then
+  cat "$tmp/campanha_saida.txt" >&2; echo "FALHA: a campanha terminou com $rc (esperado 1)" >&2; exit 1
+fi
+node --no-warnings "$here/check_campaign.mjs" --chromium "$chromium" \
+  --page "$tmp/campanha/campanha.html" --shots "$shots/campanha" --links 2
+echo "página da campanha: $(wc -c <"$tmp/campanha/campanha.html") bytes"
 
 # The hostile-text table.
 node --no-warnings "$here/hostile_text.mjs" --bin "$bin" \

@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kComparisonFiles = {"campanha_console.txt", "campanha.txt",
-                                                   "campanha.csv", "campanha_empuxo.gnu",
-                                                   "campanha_pressao.gnu"};
+                                                   "campanha.csv",         "campanha_empuxo.gnu",
+                                                   "campanha_pressao.gnu", "campanha.html"};
 
 std::map<std::string, std::string> comparison(const WorkDir& dir) {
   std::map<std::string, std::string> files;

@@ -65,7 +65,7 @@ TEST(CampaignRun, EachCaseGetsTheSingleRunFilesAndTheTableHasReportAsFigures) {
   WorkDir dir;
   install_case(dir, "a", MotorCase());
   install_case(dir, "b", second_case());
-  dir.write("b/entrada/propulsigraf_3p0_opcoes.txt", "certificacao = 1\r\n");
+  dir.write("b/entrada/propulsigraf_3p0_opcoes.txt", "certificacao = 1\r\nrelatorio_html = 1\r\n");
   install_case(dir, kAccented, MotorCase());
   RunOptions o;
   o.args = {"-j", "2", "a", "b", kAccented};
@@ -130,6 +130,11 @@ TEST(CampaignRun, EachCaseGetsTheSingleRunFilesAndTheTableHasReportAsFigures) {
   }
   for (const auto& e : fs::directory_iterator(dir.work() / "campanha"))
     EXPECT_NE(e.path().extension(), ".parcial") << e.path();
+  // The page: b's own page linked, relative; a and the third wrote none.
+  const std::string page = dir.read("campanha/campanha.html");
+  EXPECT_NE(page.find("<a href=\"../b/resultados/c02_relatorio.html\">c02</a>"), std::string::npos);
+  EXPECT_EQ(page.find("c01_relatorio.html"), std::string::npos);
+  EXPECT_EQ(page.find(dir.work().string()), std::string::npos) << "no absolute path";
 }
 
 struct FormRow {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "campaign/campaign_command_line.hpp"
 #include "campaign/comparison_files.hpp"
+#include "campaign/comparison_page.hpp"
 #include "campaign/curve_reduction.hpp"
 #include "run/run_error.hpp"
 
@@ -158,6 +160,74 @@ TEST(CampaignComparison, CurveReductionKeepsEachBucketsExtremesInOrder) {
   CurveReduction r(100);
   for (int i = 0; i < 200000; ++i) r.add(i, std::sin(i * 0.001));
   EXPECT_LE(r.finish().size(), 4002u);
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(CampaignPage, TableHasTheTextsStringsEscapedAndLinksOnlyToWrittenPages) {
+  Comparison c;
+  c.cases = {success("a", 10.5, 40.25), failure("<b>x</b> & \"y\"", 2, "ERRO 01- <nao> convergiu"),
+             success("b", 12)};
+  c.cases[0].has_page = true;
+  c.cases[0].thrust = {{0, 1}, {1, 2}};
+  c.statistics = column_statistics(c.cases);
+  const std::string html = comparison_page_html(c, "campanha", {"campanha.txt"});
+  EXPECT_EQ(html, comparison_page_html(c, "campanha", {"campanha.txt"}));
+  // Each successful row's cells are campanha.txt's strings, in its order.
+  for (const CaseFigures& f : {c.cases[0], c.cases[2]}) {
+    std::size_t at = 0;
+    for (const std::string& cell : table_row(f)) {
+      at = html.find(">" + cell + "<", at);
+      EXPECT_NE(at, std::string::npos) << f.folder << ": " << cell;
+    }
+  }
+  EXPECT_EQ(count(html, "<a href=\"../a/resultados/c01_relatorio.html\">c01</a>"), 1u);
+  EXPECT_EQ(count(html, "resultados/"), 1u) << "no link to a page not written";
+  EXPECT_NE(html.find("<tfoot>\n<tr><td>média</td><td>2 casos</td><td class=\"numero\">11.25<"),
+            std::string::npos);
+  // The failed case, with its status and error line, escaped like every text.
+  EXPECT_EQ(html.find("<b>x"), std::string::npos);
+  EXPECT_EQ(html.find("<nao>"), std::string::npos);
+  EXPECT_NE(html.find("<tr><td>&lt;b&gt;x&lt;/b&gt; &amp; &quot;y&quot;</td><td class=\"numero\">2"
+                      "</td><td>ERRO 01- &lt;nao&gt; convergiu</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<a href=\"campanha.txt\">campanha.txt</a>"), std::string::npos);
+  EXPECT_NE(html.find("id=\"grafico_campanha_empuxo\""), std::string::npos);
+}
+
+TEST(CampaignPage, LinksAreRelativeFromTheComparisonFolder) {
+  const std::string here = std::filesystem::current_path().generic_string();
+  const std::vector<std::vector<std::string>> rows = {
+      {"campanha", "a/resultados/p.html", "../a/resultados/p.html"},
+      {"x/y/", "a/r.html", "../../a/r.html"},
+      {".", "./a/../b/r.html", "b/r.html"},
+      {here + "/c", "a/r.html", "../a/r.html"},
+      {"saída 2", "ensaio 3 ção/r.html", "../ensaio 3 ção/r.html"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(relative_link(row[0], row[1]), row[2]) << row[0];
+}
+
+TEST(CampaignPage, OverlayDrawsEachCurveThroughItsOwnPoints) {
+  Comparison c;
+  c.cases = {success("a", 10), success("b", 10), failure("x", 1, "ERRO")};
+  c.cases[0].thrust = {{0, 0}, {1, 10}, {2, 0}};
+  c.cases[1].thrust = {{0.5, 4}, {1.5, 6}};
+  c.cases[2].thrust = {{0.25, 99}};  // a failed case's curve is not drawn
+  const PageChart chart = overlay_page_chart(c, true);
+  EXPECT_EQ(chart.x, (std::vector<double>{0, 0.5, 1, 1.5, 2}));
+  ASSERT_EQ(chart.series.size(), 2u);
+  EXPECT_EQ(chart.series[0].label, "a (c01)");
+  EXPECT_EQ(chart.series[0].y, (std::vector<double>{0, 5, 10, 5, 0}));
+  const std::vector<double>& b = chart.series[1].y;
+  ASSERT_EQ(b.size(), 5u);
+  EXPECT_TRUE(std::isnan(b[0]) && std::isnan(b[4])) << "no value outside its own times";
+  EXPECT_EQ((std::vector<double>{b[1], b[2], b[3]}), (std::vector<double>{4, 5, 6}));
+  EXPECT_EQ(chart.series[1].style, SeriesStyle::cycle);
+  EXPECT_TRUE(overlay_page_chart(c, false).series.empty()) << "no pressure curves";
 }
 
 TEST(CampaignCommandLine, FormsOfTheCampaignAndOfNovo) {

@@ -36,6 +36,7 @@ TEST(NewFolder, MakesAWorkingFolderWhereARunSucceedsAtOnce) {
   const std::string options = dir.read("novo ensaio/entrada/propulsigraf_3p0_opcoes.txt");
   for (const std::string& key : option_keys())
     EXPECT_NE(options.find("\r\n! " + key + " = "), std::string::npos) << key;
+  EXPECT_EQ(options.find("veja o README\r\n"), std::string::npos) << "each key with its meaning";
 
   o.args = {"novo ensaio"};
   const RunResult run = dir.run(o);

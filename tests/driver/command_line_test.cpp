@@ -76,6 +76,10 @@ TEST(CommandLine, EachFormOfTheArguments) {
         for (const char* code : {"\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
           EXPECT_NE(r.out.find(code), std::string::npos) << "exit code" << code;
         EXPECT_NE(r.out.find("propulsigraf_3p0_opcoes.txt"), std::string::npos);
+        // What the options file switches on, and the campaign's page.
+        for (const char* output : {"certificação", "importação", "taxa de queima", "incerteza",
+                                   "página web", "campanha.html"})
+          EXPECT_NE(r.out.find(output), std::string::npos) << output;
         break;
       case Out::Version:
         EXPECT_EQ(r.out, kVersion);

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/motor_case.hpp"
 #include "support/work_dir.hpp"
@@ -93,6 +95,52 @@ TEST(PageRun, ShowsTheRunsWarnings) {
   EXPECT_NE(html.find("<li>" + warning + "</li>", list), std::string::npos)
       << warning << "\n"
       << html.substr(list, 400);
+}
+
+// The text between `open` and `close` after `at`, moving `at` past it.
+std::string between(const std::string& text, const std::string& open, const std::string& close,
+                    std::size_t& at) {
+  const std::size_t from = text.find(open, at);
+  if (from == std::string::npos) return at = std::string::npos, "";
+  const std::size_t begin = text.find('>', from + open.size() - 1) + 1;
+  const std::size_t end = text.find(close, begin);
+  at = end;
+  return text.substr(begin, end - begin);
+}
+
+// An imported record: the import report's figure lines, every one in its
+// order, name and value as the report prints them, in the page's inputs.
+TEST(PageRun, ShowsTheImportReportsFiguresAsItPrintsThem) {
+  MotorCase c;
+  const PageRunFiles r =
+      run_with(c, "relatorio_html = 1\r\nregistro_tara = inicio\r\nregistro_picos = mediana\r\n");
+  ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
+  std::vector<std::string> report;
+  for (const std::string& line : crlf_lines(r.files.at("resultados/c01_importacao.txt"))) {
+    const std::size_t a = line.find(" = "), b = line.find(" = ", a + 3);
+    if (line.rfind("   ", 0) == 0 && b != std::string::npos)
+      report.push_back(line.substr(3, a - 3) + " = " +
+                       line.substr(line.find_first_not_of(' ', b + 3)));
+  }
+  const std::string& html = r.files.at(kPage);
+  std::vector<std::string> page;
+  for (std::size_t at = html.find("data-tabela=\"Registro importado");
+       at != std::string::npos && at < html.find("</section>", html.find("id=\"entradas\""));
+       at = html.find("data-tabela=\"Registro importado", at)) {
+    const std::size_t end = html.find("</table>", at);
+    for (std::size_t row = html.find("<tr>", at); row < end; row = html.find("<tr>", row)) {
+      const std::string name = between(html, "<th>", "</th>", row);
+      std::string value = between(html, "<td class=\"valor", "</td>", row);
+      for (const auto& [ref, ch] : std::vector<std::pair<std::string, std::string>>{
+               {"&gt;", ">"}, {"&lt;", "<"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}})
+        for (std::size_t k = value.find(ref); k != std::string::npos; k = value.find(ref, k))
+          value.replace(k, ref.size(), ch);
+      page.push_back(cp1252(name + " = " + value));
+    }
+    at = end;
+  }
+  EXPECT_GT(report.size(), 20u);
+  EXPECT_EQ(page, report);
 }
 
 TEST(PageRun, OffItWritesNoPage) {

@@ -20,7 +20,7 @@ std::size_t count(const std::string& text, const std::string& what) {
 TEST(WebPage, NoTextOfTheModelBecomesMarkup) {
   const std::string evil = "</script><!--<img src=x onerror=alert(1)>\"'&</style>";
   WebPage page{evil, evil, {}};
-  PageSection s{"s1", evil, evil, {evil}, {{evil, {{evil, evil, evil, evil}}}}, {}};
+  PageSection s{"s1", evil, evil, {evil}, {{evil, {{evil, evil, evil, evil}}}}, {}, {}};
   PageChart c;
   c.id = "c1";
   c.title = c.x_label = c.full_data = c.y_label = c.y2_label = evil;

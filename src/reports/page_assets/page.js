@@ -17,6 +17,16 @@
     pontos_vazados: {stroke: '#9a9a9a', width: 0, fill: '#ffffff'}
   };
   var second = {stroke: '#d9731a', width: 2, dash: [9, 5]};
+  // The "ciclo" series, in turn: the twelve looks of the campaign's overlay
+  // charts (six dash patterns, each thick and thin, over twelve colours).
+  var cycle = [
+    {stroke: '#000000', width: 2.5}, {stroke: '#D55E00', width: 2.5, dash: [14, 6]},
+    {stroke: '#0072B2', width: 3, dash: [3, 5]}, {stroke: '#009E73', width: 2.5, dash: [14, 5, 3, 5]},
+    {stroke: '#CC79A7', width: 2.5, dash: [28, 8]}, {stroke: '#E69F00', width: 2.5, dash: [8, 4, 3, 4, 3, 4]},
+    {stroke: '#56B4E9', width: 1.5}, {stroke: '#7F3C00', width: 1.5, dash: [14, 6]},
+    {stroke: '#555555', width: 1.8, dash: [3, 5]}, {stroke: '#004D33', width: 1.5, dash: [14, 5, 3, 5]},
+    {stroke: '#8A2B70', width: 1.5, dash: [28, 8]}, {stroke: '#0040A0', width: 1.5, dash: [8, 4, 3, 4, 3, 4]}
+  ];
 
   function number(v) {
     if (v == null || !isFinite(v)) return '–';
@@ -122,12 +132,15 @@
       scales.y1 = {range: room(1.75)};
     }
     var s = [{label: g.x, value: function (u, v) { return number(v); }}];
+    var cycled = 0;
     series.forEach(function (d, i) {
       var look = looks[d.estilo] || looks.linha;
       if (d.eixo === 1 && d.estilo === 'tracejada') look = second;
+      if (d.estilo === 'ciclo') look = cycle[cycled++ % cycle.length];
       var one = {
         label: label(d), scale: d.eixo === 1 ? 'y1' : 'y0', stroke: look.stroke,
-        width: look.width, value: function (u, v) { return number(v); }, spanGaps: false
+        width: look.width, value: function (u, v) { return number(v); },
+        spanGaps: d.estilo === 'ciclo'
       };
       if (look.dash) one.dash = look.dash;
       if (d.estilo === 'pontos' || d.estilo === 'pontos_vazados') {
