@@ -10,14 +10,12 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // dP0/dF at each point of the processed curve (Pa/N), from the model's thrust
-// at P0 (1 +- 1e-6); 0 where the model gives no slope.
+// at P0 (1 +- 1e-6); 0 where the model gives no slope. The throat area is
+// the one the reconstruction set.
 std::vector<double> pressure_slopes(const RunState& s) {
   const CaseData& in = s.in;
-  const double Ag = kPi * 0.25 * in.Dg * in.Dg;
-  const NozzleModel model{in.propellant, in.mode, in.pa, Ag, in.Dg, in.De};
+  const NozzleModel model{in.propellant, in.mode, in.pa, s.Ag, in.Dg, in.De};
   std::vector<double> g(static_cast<std::size_t>(s.nc) + 1, 0.0);
   TrialState t;
   for (std::int32_t j = s.first; j <= s.last; ++j) {
