@@ -164,14 +164,20 @@ BurnRate burn_rate_of(const BurnInputs& in) {
   return b;
 }
 
+Grain grain_of(const Options& o) {
+  Grain g;
+  g.segments = *o.grao_segmentos;
+  g.outside = *o.grao_diametro_externo_mm / 1000;
+  g.core = *o.grao_diametro_interno_mm / 1000;
+  g.length = *o.grao_comprimento_mm / 1000;
+  g.inhibited_faces = *o.grao_faces_inibidas;
+  return g;
+}
+
 BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   const Options& o = s.options;
   BurnInputs in;
-  in.grain.segments = *o.grao_segmentos;
-  in.grain.outside = *o.grao_diametro_externo_mm / 1000;
-  in.grain.core = *o.grao_diametro_interno_mm / 1000;
-  in.grain.length = *o.grao_comprimento_mm / 1000;
-  in.grain.inhibited_faces = *o.grao_faces_inibidas;
+  in.grain = grain_of(o);
   in.dt = s.dt;
   in.throat_area = s.Ag;
   in.M = s.in.M;

@@ -66,6 +66,9 @@ struct BurnRate {
 /// The burn rate of `in`; `in.flow` must have a positive finite integral.
 BurnRate burn_rate_of(const BurnInputs& in);
 
+/// The grain of the grao_* keys (all five given), in m.
+Grain grain_of(const Options& o);
+
 /// The run's burn rate (after the core stages), with the measured pressure of
 /// `measured` when it is not null. Throws RunError naming the burn rate's CSV
 /// when the processed curve has no flow to burn the grain with.

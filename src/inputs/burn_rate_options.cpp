@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "figures/burn_rate.hpp"
 #include "inputs/option_rules.hpp"
-#include "physics/grain_geometry.hpp"
 #include "run/run_error.hpp"
 
 namespace {
@@ -80,13 +80,7 @@ void check(const Options& o, const CaseData& c, const KeyLines& lines, const std
                              "grao_diametro_externo_mm deve ser maior que "
                              "grao_diametro_interno_mm (linha " +
                              std::to_string(lines.at("grao_diametro_interno_mm")) + ")");
-  Grain g;
-  g.segments = *o.grao_segmentos;
-  g.outside = *o.grao_diametro_externo_mm / 1000;
-  g.core = *o.grao_diametro_interno_mm / 1000;
-  g.length = *o.grao_comprimento_mm / 1000;
-  g.inhibited_faces = *o.grao_faces_inibidas;
-  const double volume = grain_volume(g, 0);
+  const double volume = grain_volume(grain_of(o), 0);
   if (!(c.M / volume <= kDensest)) {
     char density[32];
     const auto end = std::to_chars(density, density + sizeof density, c.M / volume,
