@@ -2,19 +2,16 @@
 
 #include <cmath>
 
+#include "figures/uncertainty.hpp"
+
 NoiseLevel noise_level(std::span<const double> idle, double peak) {
   NoiseLevel n;
   n.samples = idle.size();
   if (idle.size() < kLeastIdleSamples) return n;
-  double mean = 0;
-  for (double x : idle) mean = mean + x;
-  mean = mean / static_cast<double>(idle.size());
-  double sum = 0;
-  for (double x : idle) {
-    sum = sum + (x - mean) * (x - mean);
-    if (!(x - mean <= 0.05 * (peak - mean))) n.steady = false;
-  }
-  n.sigma = std::sqrt(sum / static_cast<double>(idle.size() - 1));
+  const Spread spread = spread_of(idle);
+  for (double x : idle)
+    if (!(x - spread.mean <= 0.05 * (peak - spread.mean))) n.steady = false;
+  n.sigma = spread.sd;
   n.used = n.steady && std::isfinite(n.sigma);
   return n;
 }

@@ -8,7 +8,7 @@ double combined_uncertainty(const std::array<double, kSourceCount>& budget) {
   return std::sqrt(sum);
 }
 
-Spread spread_of(const std::vector<double>& values) {
+Spread spread_of(std::span<const double> values) {
   Spread s;
   if (values.size() < 2) return s;
   for (double x : values) s.mean = s.mean + x;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "figures/class_chances.hpp"
@@ -56,7 +57,7 @@ double combined_uncertainty(const std::array<double, kSourceCount>& budget);
 struct Spread {
   double mean = 0, sd = 0;
 };
-Spread spread_of(const std::vector<double>& values);
+Spread spread_of(std::span<const double> values);
 
 /// The uncertainty of the run.
 struct UncertaintyFigures {
