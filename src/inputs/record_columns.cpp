@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "figures/performance.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/sample_fields.hpp"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kG0 = 9.80665;           // m/s²
 constexpr double kLbf = 4.4482216152605;  // N
 
 // Thrusts (N) and times (s) beyond this are no test stand's: refused, so that
@@ -309,15 +309,15 @@ class Reader {
 ThrustScale thrust_scale(const ImportSettings& r) {
   const std::string& u = r.unidade_empuxo;
   if (u == "kN") return {1000, 0};
-  if (u == "kgf" || u == "kg") return {kG0, 0};
-  if (u == "gf" || u == "g") return {kG0 / 1000, 0};
+  if (u == "kgf" || u == "kg") return {kGo, 0};
+  if (u == "gf" || u == "g") return {kGo / 1000, 0};
   if (u == "lbf") return {kLbf, 0};
   if (u == "V" || u == "mV") {
     const double per_volt = u == "mV" ? 1e-3 : 1.0;
     if (r.fator_n_por_v) return {*r.fator_n_por_v * per_volt, r.zero_v.value_or(0) / per_volt};
     // thrust = V / ganho / (excitação x sensibilidade / 1000) x capacidade x g0
     const double full_scale_v = r.excitacao_v.value_or(1) * r.sensibilidade_mv_v.value_or(1) / 1000;
-    return {per_volt / r.ganho.value_or(1) / full_scale_v * r.capacidade_kgf.value_or(1) * kG0, 0};
+    return {per_volt / r.ganho.value_or(1) / full_scale_v * r.capacidade_kgf.value_or(1) * kGo, 0};
   }
   return {1, 0};
 }
