@@ -10,7 +10,7 @@
 //   0,00;1,013           <- or ';' between the fields, decimal comma
 //
 // Numbers are an optional sign, digits with an optional decimal mark and an
-// optional exponent (e or E): "-1.5e3", "+2", ".5"; not "1.", "e3", "nan".
+// optional exponent (e or E): "-1.5e3", "+2", ".5", "1." (= 1); not ".", "e3", "nan".
 
 /// How the fields of a line are separated.
 enum class FieldSeparator {
