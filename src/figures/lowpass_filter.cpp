@@ -44,8 +44,11 @@ void run(std::vector<double>& v, const Biquad (&s)[2]) {
 std::vector<double> zero_phase_lowpass(std::span<const double> x, double fc, double w) {
   const std::size_t n = x.size();
   if (n < 2) return std::vector<double>(x.begin(), x.end());
-  const auto wanted = static_cast<std::size_t>(std::ceil(8 * w / fc));
-  const std::size_t pad = std::min(n - 1, std::max<std::size_t>(wanted, 15));
+  // Bounded as a double first: a cut-off far below w makes 8 w / fc too large
+  // for an integer (or infinite).
+  const double wanted = std::max(std::ceil(8 * w / fc), 15.0);
+  const std::size_t pad =
+      wanted < static_cast<double>(n - 1) ? static_cast<std::size_t>(wanted) : n - 1;
   std::vector<double> v;
   v.reserve(n + 2 * pad);
   for (std::size_t j = pad; j >= 1; --j) v.push_back(2 * x[0] - x[j]);

@@ -20,6 +20,16 @@ TEST(LowpassFilter, ARecordAtRestStaysAtItsLevel) {
   for (std::size_t i = 0; i < y.size(); ++i) EXPECT_NEAR(y[i], ramp[i], 1e-6) << i;
 }
 
+// A cut-off so far below w that eight of its periods pass any count of
+// samples (8 w / fc is infinite): the extension is the whole record, and a
+// level stays a level.
+TEST(LowpassFilter, ACutOffFarBelowTheRateExtendsByTheWholeRecord) {
+  const std::vector<double> level(50, 3.5);
+  const std::vector<double> y = zero_phase_lowpass(level, 1e-300, 1000);
+  ASSERT_EQ(y.size(), level.size());
+  for (double v : y) EXPECT_NEAR(v, 3.5, 1e-9);
+}
+
 TEST(LowpassFilter, ASymmetricPulseStaysSymmetricInTime) {
   std::vector<double> x(2001, 0.0);
   for (int i = 900; i <= 1100; ++i) x[static_cast<std::size_t>(i)] = 100;
