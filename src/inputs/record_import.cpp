@@ -33,15 +33,16 @@ std::string calibration_text(const ImportSettings& r) {
          shortest(r.capacidade_kgf.value_or(0)) + " kgf x g0";
 }
 
-[[noreturn]] void too_few_idle(const ImportSettings& r, std::size_t found, const char* where) {
+// Too few idle samples before ignition (`before`) or after burnout.
+[[noreturn]] void too_few_idle(const ImportSettings& r, std::size_t found, bool before) {
   throw RunError(r.options_path,
                  "linha " + std::to_string(r.tara_line) + ": registro_tara = " + r.tara + ": só " +
-                     std::to_string(found) + " amostra(s) em repouso " + where +
+                     std::to_string(found) + " amostra(s) em repouso " +
+                     (before ? "antes da ignição" : "depois da queima") +
                      " no registro (são precisas ao menos 5)" +
-                     (std::string(where).find("antes") != std::string::npos
-                          ? "; dê tara_ate_s, o tempo (no relógio do registro) em que termina a "
-                            "parte em repouso antes da ignição"
-                          : ""));
+                     (before ? "; dê tara_ate_s, o tempo (no relógio do registro) em que termina a "
+                               "parte em repouso antes da ignição"
+                             : ""));
 }
 
 void range_of(const std::vector<double>& F, double& low, double& high) {
@@ -111,14 +112,14 @@ ImportedRecord import_record(LineSource& source, const ImportSettings& r, std::i
   d.idle_end_s = (has_time ? d.first_time : 0) + static_cast<double>(idle > 0 ? idle - 1 : 0) * dt;
 
   if (r.tara != "nenhuma") {
-    if (idle < kMinIdle) too_few_idle(r, idle, "antes da ignição");
+    if (idle < kMinIdle) too_few_idle(r, idle, true);
     out.tare_start = mean_level(std::span<const double>(F).first(idle));
     if (r.tara == "inicio") {
       subtract_level(F, out.tare_start);
     } else {
       std::vector<double> reversed(F.rbegin(), F.rend());
       const std::size_t after = idle_samples_before_ignition(reversed);
-      if (after < kMinIdle || after + idle > F.size()) too_few_idle(r, after, "depois da queima");
+      if (after < kMinIdle || after + idle > F.size()) too_few_idle(r, after, false);
       d.idle_after = after;
       d.idle_after_s = (has_time ? d.first_time : 0) + static_cast<double>(F.size() - after) * dt;
       out.tare_end = mean_level(std::span<const double>(F).last(after));
