@@ -221,6 +221,16 @@ TEST(RecordImport, GivenIdleEndAndTooFewIdleSamples) {
             "da ignição");
 }
 
+// A record that ends at its peak has no idle part after burnout for the end tare.
+TEST(RecordImport, TooFewIdleSamplesAfterBurnout) {
+  std::vector<double> raw(100, 0.0);
+  for (int i = 1; i <= 100; ++i) raw.push_back(i);
+  const ImportSettings r = settings([](ImportSettings& s) { s.tara = "inicio_e_fim"; });
+  EXPECT_EQ(message(error_of([&] { imported(one_column(raw), r, 1000); })),
+            "./entrada/propulsigraf_3p0_opcoes.txt: linha 3: registro_tara = inicio_e_fim: "
+            "só 0 amostra(s) em repouso depois da queima no registro (são precisas ao menos 5)");
+}
+
 TEST(RecordImport, VoltsThroughEitherCalibration) {
   const std::string volt = "V";
   ImportSettings linear = settings();
