@@ -88,7 +88,8 @@ UncertaintyFigures uncertainty_figures(const RunState& s, const CaseData& case_a
     warn("incerteza: o trecho antes da ignição (" + std::to_string(r.noise.samples) +
          " amostras) sobe mais de 5 % do pico e não é um trecho parado; o "
          "ruído das amostras ficou de fora");
-  const bool tare = s.imported.present && (s.imported.tare_start != 0 || s.imported.tare_end != 0);
+  // The import took a tare (whatever level it found, 0 included).
+  const bool tare = s.imported.present && o.registro.tara != "nenhuma";
   if (tare && r.noise.used) r.tare_zero = r.noise.sigma / std::sqrt(double(r.noise.samples));
   const double zero = o.incerteza_zero_n.value_or(0);
   r.source_u[kCelula] = o.incerteza_celula_pct.value_or(0);

@@ -203,12 +203,20 @@ TEST(UncertaintyAnalysis, TheImportsIdleSamplesAndTare) {
   s.imported.thrust = raw;
   s.imported.idle_samples = kIdle;
   s.imported.tare_start = 2;
+  s.options.registro.tara = "inicio";
   const UncertaintyFigures u = uncertainty_figures(s, seed.in);
   const double sigma = 0.2 * std::sqrt(300.0 / 299);
   EXPECT_EQ(u.noise.samples, static_cast<std::size_t>(kIdle));
   EXPECT_NEAR(u.source_u[kRuido], sigma, 1e-12);
   EXPECT_NEAR(u.tare_zero, sigma / std::sqrt(300.0), 1e-12);
   EXPECT_NEAR(u.source_u[kZero], std::hypot(0.01, sigma / std::sqrt(300.0)), 1e-12);
+
+  // A tare whose idle level came out exactly 0 is a tare all the same.
+  s.imported.tare_start = 0;
+  EXPECT_NEAR(uncertainty_figures(s, seed.in).tare_zero, sigma / std::sqrt(300.0), 1e-12);
+  // Without a tare, none of its uncertainty.
+  s.options.registro.tara = "nenhuma";
+  EXPECT_EQ(uncertainty_figures(s, seed.in).tare_zero, 0);
 
   s.imported = {};  // the plain record: the idle samples as read, cut at 0
   const UncertaintyFigures plain = uncertainty_figures(s, seed.in);
