@@ -208,7 +208,7 @@ void run_evaluation() {
   if (o.relatorio_html) {
     WebPage page = core_page(s, cert ? *cert : certification_figures(s), o.certificacao);
     if (pressure) page.sections.push_back(pressure_page_section(s, *pressure));
-    // The record import's section comes here.
+    // (The record import's figures are among the core's inputs, not a section of their own.)
     if (burn) page.sections.push_back(burn_rate_page_section(s, *burn));
     if (uncertainty) add_uncertainty_to_page(page, s, *uncertainty);
     write_web_page(s, page);
