@@ -15,6 +15,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/platform.hpp"
 #include "platform/process.hpp"
 
 namespace {
@@ -111,6 +112,12 @@ void end_as_interrupted() {
   signal(sig, SIG_DFL);
   raise(sig);
   _exit(128 + sig);
+}
+
+std::FILE* open_case_console(const std::string& path) {
+  // Closed at exec ('e', O_CLOEXEC): the cases started by other threads do
+  // not get it.
+  return open_file(path, "w+be");
 }
 
 ProcessEnd run_this_program(const std::vector<std::string>& args, std::FILE* console) {
