@@ -180,8 +180,7 @@ void make_new_working_folder(const std::string& folder) {
   }
   for (const char* sub : {"entrada", "resultados", "gnu"}) {
     fs::create_directories(root / sub, ec);
-    if (ec)
-      throw FolderError(folder, "não foi possível criá-la (" + system_words(ec.value()) + ")");
+    if (ec) throw FolderError(folder, "não foi possível criá-la (" + system_words(ec) + ")");
   }
   const std::string entrada = folder + "/entrada/";
   write_file(entrada + "propulsigraf_3p0_dados_geral.txt", new_general_data());
