@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/process.hpp"
 #include "run/run_error.hpp"
 
 namespace {
@@ -23,8 +24,8 @@ unsigned jobs_of(const std::string& text) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, n);
   if (ec != std::errc() || ptr != end || n < 1 || n > 1024)
-    throw UsageError("-j pede o número de casos rodados ao mesmo tempo, de 1 a 1024: '" + text +
-                     "'");
+    throw UsageError("-j pede o número de casos rodados ao mesmo tempo, de 1 a 1024: '" +
+                     argument_as_utf8(text) + "'");
   return n;
 }
 
@@ -68,7 +69,7 @@ std::optional<CampaignCommand> parse_campaign_command_line(const std::vector<std
       if (i + 1 == args.size()) throw UsageError(arg + " pede um valor depois dele");
       value = args[++i];
     } else {
-      throw UsageError("opção desconhecida numa campanha: " + arg);
+      throw UsageError("opção desconhecida numa campanha: " + argument_as_utf8(arg));
     }
     if (jobs) {
       if (jobs_given) throw UsageError("-j foi dado duas vezes");

@@ -26,7 +26,7 @@ std::string read_all(std::FILE* f) {
 
 void run_one(CaseRun& run, const std::string& console_path) {
   run.started = std::chrono::system_clock::now();
-  std::FILE* console = open_file(console_path, "w+b");
+  std::FILE* console = open_case_console(console_path);
   if (!console) {
     run.died = true;
     run.status = 3;

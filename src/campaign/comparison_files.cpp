@@ -66,15 +66,6 @@ void append_rows(std::string& out, const std::vector<std::vector<std::string>>& 
   }
 }
 
-std::string crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 std::string csv_text(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string out = "\"";
@@ -158,7 +149,7 @@ std::string comparison_table(const Comparison& c) {
       if (!f.succeeded())
         text += " " + f.folder + ": código " + std::to_string(f.status) + ": " + f.error + "\n";
   }
-  return crlf(to_cp1252(text));
+  return windows_text(text);
 }
 
 std::string comparison_csv(const Comparison& c) {

@@ -15,16 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// UTF-8 lines as a Windows-1252 file with CR LF.
-std::string file_text(std::string_view utf8) {
-  std::string out;
-  for (char c : to_cp1252(utf8)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 void write_file(const std::string& path, const std::string& bytes) {
   OutputFile file(path);
   file.buffer() = bytes;
@@ -34,7 +24,7 @@ void write_file(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 std::string new_general_data() {
-  return file_text(
+  return windows_text(
       "'ensaio_caso.txt'   ! arquivo do caso, em entrada/\n"
       "1   ! definição automática da curva processada (1 = sim; 0 = a janela ti..tf do caso)\n"
       "0.001   ! tolIt, tolerância das iterações da definição automática\n"
@@ -43,7 +33,7 @@ std::string new_general_data() {
 }
 
 std::string new_case_file() {
-  return file_text(
+  return windows_text(
       "'ensaio_registro.txt'   ! original: o registro da célula de carga, em entrada/ (t e F por "
       "linha)\n"
       "0.0   ! ti, início da janela manual (s; usado sem a definição automática)\n"
@@ -139,7 +129,7 @@ std::string new_options_file() {
   for (const std::string& key : option_keys())
     if (text.find("\n! " + key + " = ") == std::string::npos)
       text += "! " + key + " = ...   ! veja o README\n";
-  return file_text(text);
+  return windows_text(text);
 }
 
 std::string new_sample_record() {
@@ -180,8 +170,7 @@ void make_new_working_folder(const std::string& folder) {
   }
   for (const char* sub : {"entrada", "resultados", "gnu"}) {
     fs::create_directories(root / sub, ec);
-    if (ec)
-      throw FolderError(folder, "não foi possível criá-la (" + system_words(ec.value()) + ")");
+    if (ec) throw FolderError(folder, "não foi possível criá-la (" + system_words(ec) + ")");
   }
   const std::string entrada = folder + "/entrada/";
   write_file(entrada + "propulsigraf_3p0_dados_geral.txt", new_general_data());

@@ -89,12 +89,7 @@ std::string overlay_script(const Comparison& c, Overlay which, const std::string
   }
   s += plot + "\n";
   out += to_cp1252(s);
-  std::string lines;
-  for (char ch : out) {
-    if (ch == '\n') lines += '\r';
-    lines += ch;
-  }
-  return lines;
+  return crlf_lines(out);
 }
 
 void make_overlay_chart(const Comparison& c, Overlay which, const std::string& dir,

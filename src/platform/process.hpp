@@ -39,6 +39,12 @@ bool interrupt_requested();
 /// systems give UTF-8 already; on Windows the arguments are Windows-1252.
 std::string argument_as_utf8(const std::string& arg);
 
+/// Creates (or empties) the file `path` for a case process's console, open for
+/// writing and reading back ("w+b"), so that no other case process inherits
+/// it: only the case given it in run_this_program() holds it. Null (errno
+/// set) when it cannot be created.
+std::FILE* open_case_console(const std::string& path);
+
 /// Runs this program's own executable with `args` (Windows-1252 bytes on
 /// Windows) in the current directory and waits for it: its standard input is
 /// the null device, its standard output and error both go to `console`, a file

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/platform.hpp"
 #include "platform/process.hpp"
 
 namespace {
@@ -25,12 +26,14 @@ std::atomic<pid_t> running[kSlots];
 std::atomic<int> interrupt_signal{0};
 
 void on_interrupt(int sig) {
+  const int saved_errno = errno;  // the interrupted code may be about to read it
   int none = 0;
   interrupt_signal.compare_exchange_strong(none, sig);
   for (auto& slot : running) {
     const pid_t pid = slot.load();
     if (pid > 0) kill(pid, SIGTERM);
   }
+  errno = saved_errno;
 }
 
 const std::string& own_executable() {
@@ -111,6 +114,12 @@ void end_as_interrupted() {
   _exit(128 + sig);
 }
 
+std::FILE* open_case_console(const std::string& path) {
+  // Closed at exec ('e', O_CLOEXEC): the cases started by other threads do
+  // not get it.
+  return open_file(path, "w+be");
+}
+
 ProcessEnd run_this_program(const std::vector<std::string>& args, std::FILE* console) {
   ProcessEnd end;
   const std::string& program = own_executable();
@@ -131,6 +140,13 @@ ProcessEnd run_this_program(const std::vector<std::string>& args, std::FILE* con
   const int null_in = open("/dev/null", O_RDONLY | O_CLOEXEC);
   const pid_t parent = getpid();
 
+  // Signals wait, in this thread and in the child, until the child has put
+  // the interrupt's handler back to the default action: an interrupt that
+  // reaches the child before its exec then ends it, instead of running the
+  // handler there and leaving the case to run to its end.
+  sigset_t all, old_mask;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old_mask);
   const pid_t pid = fork();
   if (pid == 0) {
 #ifdef __linux__
@@ -138,16 +154,25 @@ ProcessEnd run_this_program(const std::vector<std::string>& args, std::FILE* con
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
 #endif
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+      struct sigaction current {};
+      if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == on_interrupt) {
+        struct sigaction default_action {};
+        default_action.sa_handler = SIG_DFL;
+        sigemptyset(&default_action.sa_mask);
+        sigaction(sig, &default_action, nullptr);
+      }
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    // (execv puts the handled signals back to their default action.)
     if (null_in < 0 || dup2(null_in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) _exit(127);
     execv(argv[0], argv.data());
     say("ERRO: o programa não pôde ser iniciado de novo para o caso\n");
     _exit(127);
   }
   const int fork_error = errno;
+  pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
   if (null_in >= 0) close(null_in);
   if (pid < 0) {
     end.how = std::string("não foi iniciado (") + std::strerror(fork_error) + ")";
@@ -163,10 +188,16 @@ ProcessEnd run_this_program(const std::vector<std::string>& args, std::FILE* con
   }
   if (interrupt_requested()) kill(pid, SIGTERM);
 
+  // The slot is freed while the ended child is still a zombie, not yet
+  // reaped: its pid cannot be given to another process that the signal
+  // handler would then kill.
+  siginfo_t ended{};
+  while (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+  }
+  if (slot >= 0) running[slot].store(0);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (slot >= 0) running[slot].store(0);
   if (WIFEXITED(status)) {
     end.exited = true;
     end.status = WEXITSTATUS(status);

@@ -15,8 +15,9 @@ namespace {
 // system does when this process ends in any way, ends them all.
 HANDLE job = nullptr;
 std::atomic<bool> interrupted{false};
-// Handles are inheritable only inside this lock, so that a case started at the
-// same time by another thread does not inherit the console file of this one.
+// Every case is started inside this lock, and a case's console is made
+// non-inheritable inside it (open_case_console): the duplicate given to the
+// case is the only inheritable handle of its file, and lives only inside it.
 std::mutex starting;
 
 BOOL WINAPI on_console_event(DWORD event) {
@@ -100,6 +101,19 @@ void end_as_interrupted() {
   std::fflush(stdout);
   std::fflush(stderr);
   ExitProcess(0xC000013A);  // STATUS_CONTROL_C_EXIT, as a console program ended by Ctrl-C
+}
+
+std::FILE* open_case_console(const std::string& path) {
+  // The C library's handles are inheritable: this one stops being so inside
+  // the lock that every case is started in, so that no case started by
+  // another thread gets it (and holds the file open, which would keep it
+  // from being removed).
+  std::lock_guard lock(starting);
+  std::FILE* file = open_file(path, "w+b");
+  if (file)
+    SetHandleInformation(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))),
+                         HANDLE_FLAG_INHERIT, 0);
+  return file;
 }
 
 ProcessEnd run_this_program(const std::vector<std::string>& args, std::FILE* console) {

@@ -74,6 +74,20 @@ std::string cp1252_to_utf8(std::string_view text) {
   return out;
 }
 
+std::string windows_text(std::string_view utf8) {
+  return crlf_lines(to_cp1252(utf8));
+}
+
+std::string crlf_lines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 std::string message_text(std::string_view cp1252_text) {
   std::string out;
   out.reserve(cp1252_text.size());

@@ -7,6 +7,15 @@
 /// become '?'. Example: "Título" (7 bytes) -> "T\xEDtulo" (6 bytes).
 std::string to_cp1252(std::string_view utf8);
 
+/// UTF-8 lines as the bytes of a Windows text file: Windows-1252 (as
+/// to_cp1252), each line feed with a carriage return before it.
+/// Example: "Título\n" -> "T\xEDtulo\r\n".
+std::string windows_text(std::string_view utf8);
+
+/// Text's lines with CR LF ends: each line feed gets a carriage return before
+/// it. Example: "a\nb\n" -> "a\r\nb\r\n".
+std::string crlf_lines(std::string_view text);
+
 /// Converts Windows-1252 bytes to UTF-8, for messages on the terminal.
 std::string cp1252_to_utf8(std::string_view text);
 

@@ -26,6 +26,10 @@ std::string system_words(int errnum) {
   }
 }
 
+std::string system_words(const std::error_code& error) {
+  return system_words(error.default_error_condition().value());
+}
+
 namespace {
 // The first folder on the way to the file `path` that does not exist (or is
 // not a folder), without the leading "./": "resultados", "resultados/sub";

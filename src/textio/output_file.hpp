@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 struct RunError;
 
@@ -11,6 +12,10 @@ struct RunError;
 /// full disk, a file in use by another program), any other in the system's
 /// words. Each system's side gives its errors as these errno values.
 std::string system_words(int errnum);
+
+/// The same words for the error of a std::filesystem call: a system error
+/// (on Windows a Windows error code, not an errno value) as its errno value.
+std::string system_words(const std::error_code& error);
 
 /// The error of a file that cannot be created, with the system's reason
 /// (errno). A folder on the way that does not exist is named; for a folder of

@@ -18,6 +18,12 @@
 
 namespace {
 
+#ifdef _WIN32
+constexpr bool kWindowsArguments = true;  // Windows-1252 bytes
+#else
+constexpr bool kWindowsArguments = false;  // UTF-8 already
+#endif
+
 CaseFigures success(const std::string& folder, double It, std::optional<double> Fmed5 = {}) {
   CaseFigures f;
   f.folder = folder;
@@ -271,6 +277,23 @@ TEST(CampaignCommandLine, FormsOfTheCampaignAndOfNovo) {
     for (const std::string& a : bad) all += a + " ";
     EXPECT_THROW(parse_campaign_command_line(bad), UsageError) << all;
   }
+}
+
+// The arguments a message quotes are shown as UTF-8 (on Windows they come as
+// Windows-1252 bytes): "-\xE9" is "-é".
+TEST(CampaignCommandLine, AQuotedArgumentIsShownAsUtf8) {
+  auto message = [](const std::vector<std::string>& args) {
+    try {
+      parse_campaign_command_line(args);
+    } catch (const UsageError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  const std::string accented = kWindowsArguments ? "-\xE9" : "-\xC3\xA9";
+  EXPECT_EQ(message({"a", "b", accented}), "opção desconhecida numa campanha: -é");
+  EXPECT_EQ(message({"-j", "d" + accented.substr(1), "a", "b"}),
+            "-j pede o número de casos rodados ao mesmo tempo, de 1 a 1024: 'dé'");
 }
 
 }  // namespace

@@ -71,6 +71,14 @@ TEST(Cp1252, MessageText) {
 
 namespace {
 
+TEST(Cp1252, WindowsTextAndCrLfLines) {
+  EXPECT_EQ(crlf_lines("a\nb\n"), "a\r\nb\r\n");
+  EXPECT_EQ(crlf_lines("sem fim"), "sem fim");
+  EXPECT_EQ(crlf_lines("\n\n"), "\r\n\r\n");
+  EXPECT_EQ(crlf_lines(""), "");
+  EXPECT_EQ(windows_text("Título\nção\n"), "T\xEDtulo\r\n\xE7\xE3o\r\n");
+}
+
 TEST(Cp1252ToAscii, AccentsLoseTheirMarksAndOtherBytesBecomeUnderscores) {
   struct Case {
     std::string cp1252, ascii;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "textio/output_file.hpp"
@@ -32,6 +33,23 @@ TEST(SystemWords, UsualReasonsInPortugueseOthersInTheSystemsWords) {
     SCOPED_TRACE(row.errnum);
     EXPECT_EQ(system_words(row.errnum), row.words);
   }
+}
+
+// A std::filesystem call's error: on Windows a Windows error code (5 is a
+// denied access, 32 a file another program holds, 112 a full disk).
+TEST(SystemWords, AFileSystemCallsErrorAsItsErrnoValue) {
+#ifdef _WIN32
+  const int denied = 5, in_use = 32, full = 112;
+#else
+  const int denied = EACCES, in_use = EBUSY, full = ENOSPC;
+#endif
+  EXPECT_EQ(system_words(std::error_code(denied, std::system_category())),
+            "sem permissão de acesso");
+  EXPECT_EQ(system_words(std::error_code(in_use, std::system_category())),
+            "arquivo em uso por outro programa");
+  EXPECT_EQ(system_words(std::error_code(full, std::system_category())), "sem espaço no disco");
+  EXPECT_EQ(system_words(std::make_error_code(std::errc::no_such_file_or_directory)),
+            "a pasta ou o arquivo não existe");
 }
 
 }  // namespace
