@@ -10,20 +10,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {openBrowser} from './devtools.mjs';
+import {openBrowser, pageCheck} from './devtools.mjs';
 
-const args = {};
-for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
-const page = path.resolve(args.page);
-const pageUrl = 'file://' + page.split('/').map(encodeURIComponent).join('/');
-function fail(why) {
-  console.error('FALHA: ' + path.basename(page) + ': ' + why);
-  process.exit(1);
-}
-function ok(what) {
-  console.log('ok: ' + path.basename(page) + ': ' + what);
-}
-setTimeout(() => fail('tempo esgotado (60 s)'), 60000).unref();
+const {page, pageUrl, fail, ok, args} = pageCheck();
 const cp1252 = (file) => new TextDecoder('windows-1252').decode(fs.readFileSync(path.join(path.dirname(page), file)));
 
 const b = await openBrowser(args.chromium, fail);

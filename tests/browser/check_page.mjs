@@ -13,24 +13,12 @@
 // of them. Prints one line per check; exits 1 on the first failure.
 import fs from 'node:fs';
 import path from 'node:path';
-import {openBrowser} from './devtools.mjs';
+import {openBrowser, pageCheck} from './devtools.mjs';
 
-const args = {};
-for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
-const page = path.resolve(args.page);
-const pageUrl = 'file://' + page.split('/').map(encodeURIComponent).join('/');
+const {args, page, pageUrl, fail, ok} = pageCheck();
 const expect = args.expect ? JSON.parse(fs.readFileSync(args.expect, 'utf8')) : null;
 
-function fail(why) {
-  console.error('FALHA: ' + path.basename(page) + ': ' + why);
-  process.exit(1);
-}
-function ok(what) {
-  console.log('ok: ' + path.basename(page) + ': ' + what);
-}
-
 // ------------------------------------------------------------- the browser
-setTimeout(() => fail('tempo esgotado (60 s)'), 60000).unref();
 const browser = await openBrowser(args.chromium, fail);
 const {send, evaluate, errors, requests, dialogs, shot} = browser;
 await browser.load(pageUrl);

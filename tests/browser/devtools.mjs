@@ -14,6 +14,23 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
+/// The start of a check of one page: its "--name value" arguments, the page's
+/// path and file URL, and fail()/ok() lines naming the page (fail() exits 1).
+/// The whole check fails after 60 s.
+export function pageCheck() {
+  const args = {};
+  for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
+  const page = path.resolve(args.page);
+  const pageUrl = 'file://' + page.split('/').map(encodeURIComponent).join('/');
+  const fail = (why) => {
+    console.error('FALHA: ' + path.basename(page) + ': ' + why);
+    process.exit(1);
+  };
+  const ok = (what) => console.log('ok: ' + path.basename(page) + ': ' + what);
+  setTimeout(() => fail('tempo esgotado (60 s)'), 60000).unref();
+  return {args, page, pageUrl, fail, ok};
+}
+
 export async function openBrowser(chromium, fail) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pagina-chromium-'));
   const flags = [
