@@ -34,12 +34,24 @@ item() {
   awk -v n="$2" -v v="$3" 'NR == n { sub(/^[^!]*!/, v "   !") } { print }' "$f" >"$f.novo"
   mv "$f.novo" "$f"
 }
+# O cmd.exe do wine, com a máquina carregada, às vezes não acha um programa que
+# existe (medido: cerca de 1 chamada em 1000) e escreve "Can't recognize '...' as
+# an internal or external command": quem passa pelo cmd.exe roda de novo, uma
+# vez, quando o wine escreveu isso na saída de erro $1.
+cmd_do_wine_falhou() {
+  grep -aq "^Can't recognize '" "$1" || return 1
+  echo "   (o cmd.exe do wine não achou um programa que existe: rodando de novo)"
+}
 # roda DIR [VAR=valor ...]: roda o programa em DIR; saída em DIR.out, DIR.err, DIR.rc.
 roda() {
-  local d=$1
+  local d=$1 vez
   shift
-  (cd "$d" && env "$@" "$wine" "$exe" </dev/null >"$d.out" 2>"$d.err")
-  echo $? >"$d.rc"
+  for vez in 1 2; do
+    rm -f "$d/plotter_calls.txt"
+    (cd "$d" && env "$@" "$wine" "$exe" </dev/null >"$d.out" 2>"$d.err")
+    echo $? >"$d.rc"
+    [ "$vez" -eq 2 ] || cmd_do_wine_falhou "$d.err" || break
+  done
 }
 # Linhas do programa na saída de erro (sem CR, sem o ruído do wine).
 erros() { tr -d '\r' <"$1.err" | grep -E '^(AVISO|ERRO)' || true; }
@@ -229,9 +241,14 @@ caso_zip_roda_o_exemplo() {
   (cd "$d" && unzip -q "$zip") || { falha "unzip"; return; }
   local p="$d/propulsigraf_3p0"
   # Sem abrir o navegador (o .bat abre a página no fim).
-  (cd "$p" && PROPULSIGRAF_SEM_NAVEGADOR=1 "$wine" cmd /c rodar_exemplo.bat </dev/null \
-    >"$d.out" 2>"$d.err")
-  confere "código de saída do rodar_exemplo.bat" 0 "$?"
+  local vez rc
+  for vez in 1 2; do
+    (cd "$p" && PROPULSIGRAF_SEM_NAVEGADOR=1 "$wine" cmd /c rodar_exemplo.bat </dev/null \
+      >"$d.out" 2>"$d.err")
+    rc=$?
+    [ "$vez" -eq 2 ] || cmd_do_wine_falhou "$d.err" || break
+  done
+  confere "código de saída do rodar_exemplo.bat" 0 "$rc"
   confere "relatórios" "exemplo_certificacao.txt|exemplo_relatorio.html|exemplo_saida_A.txt|exemplo_saida_B.txt|exemplo_saida_C.txt|exemplo_saida_H.txt|" \
     "$(relatorios "$p/exemplo")"
   grep -q 'id="designacao">I134<' "$p/exemplo/resultados/exemplo_relatorio.html" ||
