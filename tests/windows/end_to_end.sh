@@ -36,22 +36,28 @@ item() {
 }
 # O cmd.exe do wine, com a máquina carregada, às vezes não acha um programa que
 # existe (medido: cerca de 1 chamada em 1000) e escreve "Can't recognize '...' as
-# an internal or external command": quem passa pelo cmd.exe roda de novo, uma
-# vez, quando o wine escreveu isso na saída de erro $1.
-cmd_do_wine_falhou() {
-  grep -aq "^Can't recognize '" "$1" || return 1
+# an internal or external command". com_nova_tentativa ERR COMANDO...: roda o
+# COMANDO (que escreve a sua saída de erro em ERR) e, quando o wine escreveu
+# isso, uma vez mais; devolve o código do COMANDO.
+com_nova_tentativa() {
+  local err=$1
+  shift
+  "$@"
+  local rc=$?
+  grep -aq "^Can't recognize '" "$err" || return $rc
   echo "   (o cmd.exe do wine não achou um programa que existe: rodando de novo)"
+  "$@"
 }
 # roda DIR [VAR=valor ...]: roda o programa em DIR; saída em DIR.out, DIR.err, DIR.rc.
 roda() {
-  local d=$1 vez
+  com_nova_tentativa "$1.err" roda_uma_vez "$@"
+  echo $? >"$1.rc"
+}
+roda_uma_vez() {
+  local d=$1
   shift
-  for vez in 1 2; do
-    rm -f "$d/plotter_calls.txt"
-    (cd "$d" && env "$@" "$wine" "$exe" </dev/null >"$d.out" 2>"$d.err")
-    echo $? >"$d.rc"
-    [ "$vez" -eq 2 ] || cmd_do_wine_falhou "$d.err" || break
-  done
+  rm -f "$d/plotter_calls.txt"
+  (cd "$d" && env "$@" "$wine" "$exe" </dev/null >"$d.out" 2>"$d.err")
 }
 # Linhas do programa na saída de erro (sem CR, sem o ruído do wine).
 erros() { tr -d '\r' <"$1.err" | grep -E '^(AVISO|ERRO)' || true; }
@@ -231,6 +237,11 @@ caso_mensagem_legivel_no_console() {
     falha "mensagem ilegível no console: $(tr -d '\r' <"$d.tty" | grep -a ERRO | head -c 300)"
 }
 
+# exemplo_pelo_bat PACOTE SAÍDA: rodar_exemplo.bat do PACOTE; saída em SAÍDA.out e SAÍDA.err.
+exemplo_pelo_bat() {
+  (cd "$1" && PROPULSIGRAF_SEM_NAVEGADOR=1 "$wine" cmd /c rodar_exemplo.bat </dev/null \
+    >"$2.out" 2>"$2.err")
+}
 caso_zip_roda_o_exemplo() {
   if [ -z "$zip" ]; then
     echo "   (sem zip)"
@@ -241,14 +252,8 @@ caso_zip_roda_o_exemplo() {
   (cd "$d" && unzip -q "$zip") || { falha "unzip"; return; }
   local p="$d/propulsigraf_3p0"
   # Sem abrir o navegador (o .bat abre a página no fim).
-  local vez rc
-  for vez in 1 2; do
-    (cd "$p" && PROPULSIGRAF_SEM_NAVEGADOR=1 "$wine" cmd /c rodar_exemplo.bat </dev/null \
-      >"$d.out" 2>"$d.err")
-    rc=$?
-    [ "$vez" -eq 2 ] || cmd_do_wine_falhou "$d.err" || break
-  done
-  confere "código de saída do rodar_exemplo.bat" 0 "$rc"
+  com_nova_tentativa "$d.err" exemplo_pelo_bat "$p" "$d"
+  confere "código de saída do rodar_exemplo.bat" 0 "$?"
   confere "relatórios" "exemplo_certificacao.txt|exemplo_relatorio.html|exemplo_saida_A.txt|exemplo_saida_B.txt|exemplo_saida_C.txt|exemplo_saida_H.txt|" \
     "$(relatorios "$p/exemplo")"
   grep -q 'id="designacao">I134<' "$p/exemplo/resultados/exemplo_relatorio.html" ||
