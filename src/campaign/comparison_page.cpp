@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "campaign/comparison_files.hpp"
-#include "reports/html_text.hpp"
-#include "reports/page_html.hpp"
+#include "page/html_text.hpp"
+#include "page/page_html.hpp"
 #include "textio/cp1252.hpp"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "campaign/comparison.hpp"
-#include "reports/page_model.hpp"
+#include "page/page_model.hpp"
 
 // campanha.html, the campaign's comparison as one web page, written by the
-// case page's writer (reports/page_html.hpp): the same styles, chart library,
+// case page's writer (page/page_html.hpp): the same styles, chart library,
 // escaping and print layout.
 
 /// The link from the folder `dir` to `file` (both UTF-8, as given or relative

@@ -49,6 +49,20 @@ struct Options {
   /// The burn-rate outputs are on.
   bool burn_rate() const { return grao_segmentos.has_value(); }
 
+  // A propellant of one's own (propelente_*): with k, T0 and the molar mass
+  // the nozzle model takes these constants in place of the index's fits.
+  // propelente_nome alone changes no computation.
+  std::optional<double> propelente_k, propelente_t0_k, propelente_massa_molar;
+  std::optional<double> propelente_fracao_condensada;  // default 0 with the others
+  std::optional<std::string> propelente_nome;          // at most 60 characters, no '='
+
+  // openMotor motor files: ric_arquivo reads the motor (grain, nozzle,
+  // propellant) from a .ric in ./entrada/; propelente_ric takes its propellant
+  // as the propellant of one's own; ric writes resultados/<Caso>.ric.
+  std::optional<std::string> ric_arquivo;
+  bool propelente_ric = false;
+  bool ric = false;
+
   // Measurement uncertainty (incerteza_* keys): standard uncertainties of the
   // inputs; an absent source contributes nothing. Any incerteza_* key given
   // switches the uncertainty report on.

@@ -27,16 +27,18 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"curve", {"run", "textio", "platform", "physics", "figures", "output"}},
     {"nozzle", {"run", "textio", "platform", "physics", "figures", "output"}},
     {"reports", {"run", "textio", "platform", "physics", "figures", "output"}},
+    // The report as one web page: one floor above the reports it shows and links.
+    {"page", {"run", "textio", "platform", "physics", "figures", "output", "reports"}},
     // Evaluations repeated without output (measurement uncertainty): above the stages.
     {"evaluation",
      {"run", "textio", "platform", "physics", "figures", "output", "curve", "nozzle"}},
     {"driver",
      {"run", "textio", "platform", "physics", "figures", "output", "inputs", "curve", "nozzle",
-      "reports", "evaluation"}},
+      "reports", "page", "evaluation"}},
     // The campaign runs the program itself once per working folder.
     {"campaign",
      {"run", "textio", "platform", "physics", "figures", "output", "inputs", "curve", "nozzle",
-      "reports", "evaluation", "driver"}},
+      "reports", "page", "evaluation", "driver"}},
     {"", {"campaign", "driver", "run", "textio", "platform"}},
 };
 

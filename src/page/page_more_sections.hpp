@@ -1,7 +1,7 @@
 #pragma once
 #include "figures/burn_rate.hpp"
 #include "figures/uncertainty.hpp"
-#include "reports/page_model.hpp"
+#include "page/page_model.hpp"
 #include "run/run_state.hpp"
 
 // The web page's sections of the burn rate and of the uncertainty report,

@@ -1,11 +1,11 @@
-#include "reports/web_page.hpp"
+#include "page/web_page.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "reports/page_charts.hpp"
+#include "page/page_charts.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "figures/certification.hpp"
 #include "figures/pressure_comparison.hpp"
 #include "reports/figure_lines.hpp"
-#include "reports/page_model.hpp"
+#include "page/page_model.hpp"
 #include "run/run_state.hpp"
 
 // The web page's sections for what the core and the options already had;

@@ -1,8 +1,8 @@
-#include "reports/web_page.hpp"
+#include "page/web_page.hpp"
 
 #include "output/warnings.hpp"
-#include "reports/html_text.hpp"
-#include "reports/page_html.hpp"
+#include "page/html_text.hpp"
+#include "page/page_html.hpp"
 #include "run/paths.hpp"
 #include "run/written_files.hpp"
 #include "textio/cp1252.hpp"

@@ -1,10 +1,10 @@
-#include "reports/page_html.hpp"
+#include "page/page_html.hpp"
 
 #include <cstdlib>
 
-#include "reports/html_text.hpp"
-#include "reports/page_assets.hpp"
-#include "reports/page_charts.hpp"
+#include "page/html_text.hpp"
+#include "page/page_assets.hpp"
+#include "page/page_charts.hpp"
 
 namespace {
 

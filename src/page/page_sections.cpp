@@ -1,4 +1,4 @@
-#include "reports/page_sections.hpp"
+#include "page/page_sections.hpp"
 
 #include <cmath>
 #include <limits>

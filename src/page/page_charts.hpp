@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "reports/page_model.hpp"
+#include "page/page_model.hpp"
 
 /// Series longer than this are reduced for the page.
 inline constexpr std::size_t kPagePointsPerSeries = 5000;

@@ -4,7 +4,7 @@
 // The scripts and styles the web page holds inside it, embedded by the build
 // (cmake/page_assets.cmake) from their files: the chart library uPlot 1.6.32
 // (MIT, third_party/uplot/, from the npm registry) and the page's own script
-// and styles (src/reports/page_assets/). None of them holds "</script" or
+// and styles (src/page/page_assets/). None of them holds "</script" or
 // "</style" (the build refuses such a file).
 
 extern const std::string_view kUplotScript;  // uPlot.iife.min.js

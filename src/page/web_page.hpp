@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/page_model.hpp"
+#include "page/page_model.hpp"
 #include "run/run_state.hpp"
 
 // The report as one web page, "./resultados/<Caso>_relatorio.html", written

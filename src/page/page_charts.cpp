@@ -1,4 +1,4 @@
-#include "reports/page_charts.hpp"
+#include "page/page_charts.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "figures/series_reduction.hpp"
-#include "reports/html_text.hpp"
+#include "page/html_text.hpp"
 
 namespace {
 

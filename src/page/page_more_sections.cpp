@@ -1,4 +1,4 @@
-#include "reports/page_more_sections.hpp"
+#include "page/page_more_sections.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "reports/burn_rate_files.hpp"
 #include "reports/figure_lines.hpp"
-#include "reports/page_sections.hpp"
+#include "page/page_sections.hpp"
 #include "reports/uncertainty_report.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 // What the web page "./resultados/<Caso>_relatorio.html" shows, handed to
-// write_web_page() (reports/web_page.hpp). Each output of the run gives the
+// write_web_page() (page/web_page.hpp). Each output of the run gives the
 // page its part as one PageSection: a title, its figure lines as its text
 // report prints them, notes and warnings, and charts. Every text is UTF-8
 // (an input's Windows-1252 text converted with cp1252_to_utf8); the page
@@ -26,7 +26,7 @@
 //
 // and the page shows it, with its chart, in that place. The figures should be
 // the very strings the feature's text report prints (page_tables() in
-// reports/page_sections.hpp turns a report's FigureBlocks into tables), so
+// page/page_sections.hpp turns a report's FigureBlocks into tables), so
 // that the page and the report cannot disagree.
 
 /// One figure line: "It", "impulso total real", "Ns", "3.543149E+02" (the

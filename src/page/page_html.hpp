@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "reports/page_model.hpp"
+#include "page/page_model.hpp"
 
 // The writer of the program's web pages (the case's report and the
 // campaign's comparison): one UTF-8 text, its scripts and styles inside, every
-// text of the model escaped (see reports/web_page.hpp for its form).
+// text of the model escaped (see page/web_page.hpp for its form).
 
 /// What a page shows above its sections.
 struct PageFrame {
