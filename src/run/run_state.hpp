@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "run/imported_record.hpp"
 #include "run/measured_pressure.hpp"
 #include "run/options.hpp"
+#include "run/ric_motor.hpp"
 
 /// Values of the general data file.
 struct GeneralData {
@@ -44,6 +46,7 @@ struct RunState {
   Options options;
   MeasuredPressure pressure;  // empty unless pressao_arquivo is given
   ImportedRecord imported;    // empty unless a registro_* key is given
+  std::optional<RicMotor> ric_motor;  // the motor file of ric_arquivo, read before any output
 
   // The record.
   std::int32_t nc = 0;
