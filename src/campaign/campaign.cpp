@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "campaign/case_reports.hpp"
 #include "campaign/case_runs.hpp"
+#include "campaign/comparison_charts.hpp"
 #include "campaign/comparison_files.hpp"
 #include "campaign/comparison_page.hpp"
 #include "campaign/new_folder.hpp"
@@ -99,15 +101,21 @@ void remove_scratch(const std::string& dir, std::size_t cases) {
     remove_file(partial_path(dir + "/campanha_console.txt") + ".caso" + std::to_string(i + 1));
 }
 
-// The comparison files, in this order; each is put in place whole.
+// The comparison files, in this order, each put in place whole: the text
+// files, the charts (drawn at the same time), and the web page.
 void write_comparison(const Comparison& c, const std::vector<std::string>& consoles,
                       const std::string& dir) {
   publish_whole_file(dir + "/campanha_console.txt", campaign_console(c, consoles));
   publish_whole_file(dir + "/campanha.txt", comparison_table(c));
   publish_whole_file(dir + "/campanha.csv", comparison_csv(c));
+
+  std::vector<ComparisonChart> charts;
+  for (Overlay which : {Overlay::Thrust, Overlay::Pressure})
+    if (std::optional<ComparisonChart> chart = overlay_chart(c, which, dir))
+      charts.push_back(std::move(*chart));
   ChartPlotter plotter;
-  make_overlay_chart(c, Overlay::Thrust, dir, plotter);
-  make_overlay_chart(c, Overlay::Pressure, dir, plotter);
+  make_charts_at_once(charts, plotter);
+
   // The web page last, linking the files above that are there.
   std::vector<std::string> files = {"campanha.txt", "campanha.csv", "campanha_console.txt"};
   for (const char* name : {"campanha_empuxo.png", "campanha_empuxo.gnu", "campanha_pressao.png",
@@ -134,8 +142,13 @@ int run_campaign(const CampaignRequest& request) {
   }
   tie_children_to_this_process();
   const unsigned jobs = request.jobs ? request.jobs : usable_processors();
+  // Each case's figures are read from its files as soon as it ends, while
+  // the others still run.
+  Comparison c;
+  c.cases.resize(request.folders.size());
   const std::vector<CaseRun> runs =
-      run_cases(request.folders, jobs, partial_path(dir + "/campanha_console.txt"));
+      run_cases(request.folders, jobs, partial_path(dir + "/campanha_console.txt"),
+                [&c](std::size_t i, const CaseRun& run) { c.cases[i] = figures_of(run); });
   if (interrupt_requested()) {
     remove_scratch(dir, runs.size());
     write_console(stderr,
@@ -144,13 +157,11 @@ int run_campaign(const CampaignRequest& request) {
     end_as_interrupted();
   }
 
-  Comparison c;
   std::vector<std::string> consoles;
   int status = 0;
-  for (const CaseRun& run : runs) {
-    c.cases.push_back(figures_of(run));
-    consoles.push_back(run.console);
-    status = std::max(status, c.cases.back().status);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    consoles.push_back(runs[i].console);
+    status = std::max(status, c.cases[i].status);
   }
   c.statistics = column_statistics(c.cases);
   std::string lines;
