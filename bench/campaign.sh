@@ -14,8 +14,10 @@
 # pico de memória residente do processo pai da campanha (amostrado em
 # /proc/<pid>/status, VmHWM), que não guarda registro nenhum.
 #
-# Variáveis: BENCH_K (padrão "2 4 8"), BENCH_JOBS (padrão: K), BENCH_NO_BUILD=1
-# (não recompila), BENCH_PROG (padrão build/propulsigraf_3p0).
+# Variáveis: BENCH_K (padrão "2 4 8"), BENCH_JOBS (padrão: K), BENCH_REPEAT
+# (padrão 1: numa máquina que outros usam, cada medida é repetida e vale a de
+# menor parede), BENCH_NO_BUILD=1 (não recompila), BENCH_PROG (padrão
+# build/propulsigraf_3p0).
 # Termina com 1 quando um K passa do limite. Com menos processadores:
 #   taskset -c 0,1 bench/campaign.sh
 set -euo pipefail
@@ -37,6 +39,7 @@ command -v gnuplot >/dev/null || { echo "ERRO: falta o gnuplot (pacote gnuplot-n
 base="$raiz/build/bench-work/campanha"
 processadores=$(nproc)
 fator=1.25
+repeticoes=${BENCH_REPEAT:-1}
 [ "$processadores" -ge 13 ] && fator=1.15
 agora() { echo "${EPOCHREALTIME/,/.}"; }
 
@@ -73,11 +76,16 @@ for ((i = 1; i <= kmax; i++)); do
   [ "$i" -eq 1 ] && modo=2
   prepara "$base/caso$i" "$i" "$modo"
   # O caso sozinho.
-  (cd "$base/caso$i" && /usr/bin/time -f '%e %U %S' -o ../sozinho$i.txt "$prog" </dev/null >/dev/null 2>&1)
-  read -r e u s <"$base/sozinho$i.txt"
-  parede[$i]=$e
-  cpu[$i]=$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.3f", u + s }')
-  echo "   caso$i (modo $modo) sozinho: parede $e s, CPU ${cpu[$i]} s"
+  parede[$i]=
+  for ((r = 0; r < repeticoes; r++)); do
+    (cd "$base/caso$i" && /usr/bin/time -f '%e %U %S' -o ../sozinho$i.txt "$prog" </dev/null >/dev/null 2>&1)
+    read -r e u s <"$base/sozinho$i.txt"
+    if [ -z "${parede[$i]}" ] || awk -v a="$e" -v b="${parede[$i]}" 'BEGIN { exit !(a < b) }'; then
+      parede[$i]=$e
+      cpu[$i]=$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.3f", u + s }')
+    fi
+  done
+  echo "   caso$i (modo $modo) sozinho: parede ${parede[$i]} s, CPU ${cpu[$i]} s"
 done
 
 falhou=0
@@ -92,32 +100,39 @@ for k in ${BENCH_K:-2 4 8}; do
   melhor=$(awk -v l="$longo" -v t="$total" -v p="$processadores" \
     'BEGIN { m = t / p; if (l > m) m = l; printf "%.3f", m }')
   cd "$base"
-  t0=$(agora)
-  "$prog" -j "${BENCH_JOBS:-$k}" --campanha "comparacao_$k" "${pastas[@]}" </dev/null \
-    >"campanha_$k.out" 2>"campanha_$k.err" &
-  pid=$!
-  # O pico de memória do pai, amostrado ao lado, para que o fim da campanha
-  # seja tomado assim que ela termina.
-  (
-    pico=0
-    while kill -0 "$pid" 2>/dev/null; do
-      v=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-      [ -n "$v" ] && [ "$v" -gt "$pico" ] && pico=$v
-      sleep 0.05
-    done
-    echo "$pico" >"pico_$k.txt"
-  ) &
-  amostrador=$!
-  rc=0
-  wait "$pid" || rc=$?
-  t1=$(agora)
-  wait "$amostrador"
-  pico=$(cat "pico_$k.txt")
-  fim_casos=$(ultima_escrita "${pastas[@]}")
+  camp= codigo=0
+  for ((r = 0; r < repeticoes; r++)); do
+    t0=$(agora)
+    "$prog" -j "${BENCH_JOBS:-$k}" --campanha "comparacao_$k" "${pastas[@]}" </dev/null \
+      >"campanha_$k.out" 2>"campanha_$k.err" &
+    pid=$!
+    # O pico de memória do pai, amostrado ao lado, para que o fim da campanha
+    # seja tomado assim que ela termina.
+    (
+      pico=0
+      while kill -0 "$pid" 2>/dev/null; do
+        v=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+        [ -n "$v" ] && [ "$v" -gt "$pico" ] && pico=$v
+        sleep 0.05
+      done
+      echo "$pico" >"pico_$k.txt"
+    ) &
+    amostrador=$!
+    rc=0
+    wait "$pid" || rc=$?
+    t1=$(agora)
+    wait "$amostrador"
+    [ "$rc" -eq 0 ] || codigo=$rc
+    esta=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
+    if [ -z "$camp" ] || awk -v a="$esta" -v b="$camp" 'BEGIN { exit !(a < b) }'; then
+      camp=$esta
+      pico=$(cat "pico_$k.txt")
+      cauda=$(awk -v a="$(ultima_escrita "${pastas[@]}")" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
+    fi
+  done
+  rc=$codigo
   cd "$raiz"
-  camp=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
   razao=$(awk -v c="$camp" -v m="$melhor" 'BEGIN { printf "%.3f", c / m }')
-  cauda=$(awk -v a="$fim_casos" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
   ok=sim
   awk -v r="$razao" -v f="$fator" 'BEGIN { exit !(r <= f) }' || { ok=NÃO; falhou=1; }
   [ "$rc" -eq 0 ] || { ok="NÃO (código $rc)"; falhou=1; }
