@@ -157,9 +157,10 @@ BurnRate burn_rate_of(const BurnInputs& in) {
   if (in.density_given > 0) {
     const double off = (in.density_given - b.density_from_mass) / b.density_from_mass;
     if (std::fabs(off) > 0.03)
-      b.warnings.push_back("grao_densidade_kg_m3 = " + shown(in.density_given) + " difere " +
-                           shown(off * 100) + " % de M dividido pelo volume do grão (" +
-                           shown(b.density_from_mass) + " kg/m³): confira M e a geometria");
+      b.warnings.push_back(std::string(in.density_name) + " = " + shown(in.density_given) +
+                           " difere " + shown(off * 100) +
+                           " % de M dividido pelo volume do grão (" + shown(b.density_from_mass) +
+                           " kg/m³): confira M e a geometria");
   }
   return b;
 }
@@ -174,10 +175,27 @@ Grain grain_of(const Options& o) {
   return g;
 }
 
+std::optional<Grain> grain_of(const RicMotor& m) {
+  if (m.grains.empty()) return std::nullopt;
+  const RicSegment& first = m.grains.front();
+  for (const RicSegment& g : m.grains)
+    if (g.diameter != first.diameter || g.core_diameter != first.core_diameter ||
+        g.length != first.length || g.inhibited_ends != first.inhibited_ends)
+      return std::nullopt;
+  Grain g;
+  g.segments = static_cast<std::int32_t>(m.grains.size());
+  g.outside = first.diameter;
+  g.core = first.core_diameter;
+  g.length = first.length;
+  g.inhibited_faces = first.inhibited_ends;
+  return g;
+}
+
 BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   const Options& o = s.options;
   BurnInputs in;
-  in.grain = grain_of(o);
+  // The motor file's grain and density, checked when the file was read.
+  in.grain = s.ric_motor ? *grain_of(*s.ric_motor) : grain_of(o);
   in.dt = s.dt;
   in.throat_area = s.Ag;
   in.M = s.in.M;
@@ -187,6 +205,10 @@ BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   in.p_floor = o.queima_pressao_min_mpa.value_or(0);
   in.web_cut = o.queima_corte_alma;
   in.density_given = o.grao_densidade_kg_m3.value_or(0);
+  if (s.ric_motor) {
+    in.density_given = s.ric_motor->density;
+    in.density_name = "data.propellant.density do arquivo do motor";
+  }
   for (std::int32_t i = s.first; i <= s.last; ++i) {
     in.t.push_back(s.T[i]);
     in.p0.push_back(s.P0[i]);

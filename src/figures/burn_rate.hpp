@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct BurnInputs {
   double p_floor = 0;               // MPa, the fit's lowest pressure (0: none)
   double web_cut = 0.05;            // s/web kept inside [cut, 1 - cut]
   double density_given = 0;         // kg/m³, 0 when not given
+  const char* density_name = "grao_densidade_kg_m3";  // where the given density comes from
   /// The measured pressure at curve points from .. from + size - 1 (bar absolute); empty: none.
   std::size_t measured_from = 0;
   std::vector<double> measured_bar;
@@ -68,6 +70,10 @@ BurnRate burn_rate_of(const BurnInputs& in);
 
 /// The grain of the grao_* keys (all five given), in m.
 Grain grain_of(const Options& o);
+
+/// The grain of a motor file's segments when they are all alike (the same
+/// sizes and number of inhibited ends), as N equal segments; none otherwise.
+std::optional<Grain> grain_of(const RicMotor& m);
 
 /// The run's burn rate (after the core stages), with the measured pressure of
 /// `measured` when it is not null. Throws RunError naming the burn rate's CSV

@@ -33,6 +33,8 @@ const OptionGroup* const kGroups[] = {
     &kRecordImportOptions,
     // The propellant's burn rate.
     &kBurnRateOptions,
+    // openMotor's motor files.
+    &kRicOptions,
     // Measurement uncertainty.
     &kUncertaintyOptions,
     // The report as one web page.
