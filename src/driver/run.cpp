@@ -44,6 +44,9 @@
 #include "reports/burn_rate_chart.hpp"
 #include "reports/burn_rate_files.hpp"
 
+// The tested motor as an openMotor motor file.
+#include "driver/tested_motor_file.hpp"
+
 namespace {
 
 // The certification report, .eng, .rse and CSV, in that order. They need a
@@ -197,6 +200,9 @@ void run_evaluation() {
     if (s.in.chart_switch == 1) make_burn_rate_chart(s, *burn, plotter);
     warn_burn_rate(s, *burn);
   }
+
+  // The tested motor for openMotor (ric), from the burn rate's law.
+  if (o.ric && burn) write_tested_motor_file(s, *burn);
 
   // Measurement uncertainty (incerteza_* keys): after the outputs above, before the web page
   // (which shows It +- U_It and the letter's probability from `uncertainty`).

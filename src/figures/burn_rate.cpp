@@ -166,28 +166,19 @@ BurnRate burn_rate_of(const BurnInputs& in) {
 }
 
 Grain grain_of(const Options& o) {
-  Grain g;
-  g.segments = *o.grao_segmentos;
-  g.outside = *o.grao_diametro_externo_mm / 1000;
-  g.core = *o.grao_diametro_interno_mm / 1000;
-  g.length = *o.grao_comprimento_mm / 1000;
-  g.inhibited_faces = *o.grao_faces_inibidas;
-  return g;
+  GrainSegments k;
+  k.count = *o.grao_segmentos;
+  k.outside = *o.grao_diametro_externo_mm / 1000;
+  k.core = *o.grao_diametro_interno_mm / 1000;
+  k.length = *o.grao_comprimento_mm / 1000;
+  k.inhibited_faces = *o.grao_faces_inibidas;
+  return Grain{{k}};
 }
 
-std::optional<Grain> grain_of(const RicMotor& m) {
-  if (m.grains.empty()) return std::nullopt;
-  const RicSegment& first = m.grains.front();
-  for (const RicSegment& g : m.grains)
-    if (g.diameter != first.diameter || g.core_diameter != first.core_diameter ||
-        g.length != first.length || g.inhibited_ends != first.inhibited_ends)
-      return std::nullopt;
+Grain grain_of(const RicMotor& m) {
   Grain g;
-  g.segments = static_cast<std::int32_t>(m.grains.size());
-  g.outside = first.diameter;
-  g.core = first.core_diameter;
-  g.length = first.length;
-  g.inhibited_faces = first.inhibited_ends;
+  for (const RicSegment& r : m.grains)
+    add_segments(g, {1, r.diameter, r.core_diameter, r.length, r.inhibited_ends});
   return g;
 }
 
@@ -195,7 +186,7 @@ BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   const Options& o = s.options;
   BurnInputs in;
   // The motor file's grain and density, checked when the file was read.
-  in.grain = s.ric_motor ? *grain_of(*s.ric_motor) : grain_of(o);
+  in.grain = s.ric_motor ? grain_of(*s.ric_motor) : grain_of(o);
   in.dt = s.dt;
   in.throat_area = s.Ag;
   in.M = s.in.M;

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,11 +70,12 @@ BurnRate burn_rate_of(const BurnInputs& in);
 /// The grain of the grao_* keys (all five given), in m.
 Grain grain_of(const Options& o);
 
-/// The grain of a motor file's segments when they are all alike (the same
-/// sizes and number of inhibited ends), as N equal segments; none otherwise.
-std::optional<Grain> grain_of(const RicMotor& m);
+/// The grain of an openMotor motor file: each BATES grain a segment, equal
+/// ones counted together, so that N equal grains give the keys' grain exactly.
+Grain grain_of(const RicMotor& m);
 
-/// The run's burn rate (after the core stages), with the measured pressure of
-/// `measured` when it is not null. Throws RunError naming the burn rate's CSV
-/// when the processed curve has no flow to burn the grain with.
+/// The run's burn rate (after the core stages), its grain and given density
+/// from the motor file of ric_arquivo when there is one, else from the keys; with the measured
+/// pressure of `measured` when it is not null. Throws RunError naming the burn rate's CSV when the
+/// processed curve has no flow to burn the grain with.
 BurnRate burn_rate(const RunState& s, const PressureComparison* measured);

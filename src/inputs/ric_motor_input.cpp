@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "figures/burn_rate.hpp"
 #include "inputs/ric_file.hpp"
 #include "output/warnings.hpp"
 #include "run/paths.hpp"
@@ -63,10 +62,6 @@ void read_ric_motor(RunState& s) {
   if (!o.ric_arquivo) return;
   const std::string path = input_path(*o.ric_arquivo);
   RicMotor m = read_ric_file(path);
-  if (!grain_of(m))
-    throw RunError(path,
-                   "os grãos do arquivo não são todos iguais (diameter, coreDiameter, length e o "
-                   "número de pontas inibidas); a taxa de queima pede segmentos iguais");
   if (o.propelente_ric) take_propellant(path, m, o);
   if (!o.propelente_nome && !m.propellant_name.empty()) {
     const std::string name = to_cp1252(m.propellant_name);

@@ -22,7 +22,7 @@ constexpr double kPa = 93000;
 constexpr double kDg = 0.006;
 
 NozzleModel nozzle(std::int32_t mode, double De = 0.015, double Dg = kDg) {
-  return NozzleModel{0, mode, kPa, kPi * 0.25 * Dg * Dg, Dg, De};
+  return NozzleModel{Propellant{}, mode, kPa, kPi * 0.25 * Dg * Dg, Dg, De};
 }
 
 // The model thrust at p0.
