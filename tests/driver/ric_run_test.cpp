@@ -92,6 +92,35 @@ TEST(RicRun, ANozzleUnlikeTheCasesIsAWarningAndTheCasesIsUsed) {
   EXPECT_EQ(dir.output_bytes(), plain.output_bytes());
 }
 
+// propelente_ric = 1: the tab's k, t and m are the propellant of one's own,
+// and the file's name its name, as if all were given as keys.
+TEST(RicRun, ThePropellantOfTheFileIsThatOfTheSameKeys) {
+  MotorCase c;
+  WorkDir keys;
+  c.install(keys);
+  keys.write(kOptions, kTubeKeys +
+                           "propelente_k = 1.2\r\npropelente_t0_k = 2000\r\n"
+                           "propelente_massa_molar = 25\r\npropelente_fracao_condensada = 0.3\r\n"
+                           "propelente_nome = Tubo\r\n");
+  ASSERT_EQ(keys.run().exit_code, 0);
+
+  WorkDir dir;
+  c.install(dir);
+  dir.write(kOptions, kRicOption + "propelente_ric = 1\r\npropelente_fracao_condensada = 0.3\r\n");
+  dir.write("entrada/motor.ric", kTube);
+  const RunResult r = dir.run();
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  EXPECT_EQ(dir.output_bytes(), keys.output_bytes());
+
+  WorkDir plain;
+  c.install(plain);
+  plain.write(kOptions, kRicOption);
+  plain.write("entrada/motor.ric", kTube);
+  ASSERT_EQ(plain.run().exit_code, 0);
+  EXPECT_NE(plain.read("resultados/c01_saida_A.txt"), dir.read("resultados/c01_saida_A.txt"))
+      << "without propelente_ric the case's index is the propellant";
+}
+
 // One hostile input: how it is made in the working folder, and the start of
 // the one line of standard error after the file's error prefix.
 struct Hostile {
@@ -212,6 +241,15 @@ std::vector<Hostile> hostile_files() {
        "as tabs 1 e 2 do propelente diferem em k (1.2 e 1.25); com propelente_ric = 1 todas as "
        "tabs devem ter os mesmos k, t e m (só a e n podem mudar)",
        kRicOption + "propelente_ric = 1\r\n"},
+      {"a tab's k beyond propelente_k's range", with(kTube, "k: 1.2,", "k: 2.5,"), nullptr,
+       "com propelente_ric = 1, a tab 1 do propelente dá k = 2.5, fora da faixa de propelente_k "
+       "(maior que 1 e no máximo 2)",
+       kRicOption + "propelente_ric = 1\r\n"},
+      {"propelente_k as well", kTube, nullptr,
+       "linha 3: propelente_k não pode vir com propelente_ric = 1 (linha 2): k, t e m vêm das "
+       "tabs do arquivo do motor",
+       kRicOption + "propelente_ric = 1\r\npropelente_k = 1.2\r\n",
+       "./entrada/propulsigraf_3p0_opcoes.txt"},
       {"grao_* keys as well", kTube, nullptr,
        "linha 1: a chave grao_comprimento_mm não pode vir com ric_arquivo (linha 2): o grão e a "
        "sua massa específica vêm do arquivo do motor",
