@@ -256,6 +256,40 @@ TEST(PublicRecords, HanaroBurnRateAtFourMegapascalsIsTheMeasuredOnes) {
   EXPECT_LE(at_4, 9.0);
 }
 
+// The same firing with its motor described in an openMotor motor file: the
+// same files, byte for byte, as the grain's keys with the file's density.
+TEST(PublicRecords, HanaroFromItsMotorFileGivesTheKeysBurnRate) {
+  if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
+  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
+  c.set(kDg, "0.020");
+  c.set(kPa, "101325");
+  WorkDir keys;
+  c.install(keys);
+  keys.write("entrada/propulsigraf_3p0_opcoes.txt",
+             "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
+             "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\ngrao_densidade_kg_m3 = 1691\n");
+  ASSERT_EQ(keys.run().exit_code, 0);
+
+  std::string ric = "data:\n  config: {ambPressure: 101325.0}\n  grains:\n";
+  for (int i = 0; i < 5; ++i)
+    ric +=
+        "  - properties: {coreDiameter: 0.03, diameter: 0.09, inhibitedEnds: Neither, length: "
+        "0.1045}\n    type: BATES\n";
+  ric +=
+      "  nozzle: {exit: 0.05, throat: 0.02, efficiency: 0.95}\n  propellant:\n    density: "
+      "1691.0\n    name: KNSB\n    tabs:\n    - {a: 1.0e-05, k: 1.13, m: 39.9, maxPressure: "
+      "10000000.0, minPressure: 0.0, n: 0.42, t: 1600.0}\n"
+      "type: !!python/object/apply:builtins.getattr [!!python/name:uilib.fileIO.fileTypes '', "
+      "MOTOR]\nversion: !!python/tuple [0, 5, 0]\n";
+  WorkDir dir;
+  c.install(dir);
+  dir.write("entrada/hanaro.ric", ric);
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt", "ric_arquivo = 'hanaro.ric'\n");
+  const RunResult r = dir.run();
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  EXPECT_EQ(dir.output_bytes(), keys.output_bytes());
+}
+
 }  // namespace
 }  // namespace pgtest
 
