@@ -342,7 +342,7 @@ ric_de_entrada() {
       "    type: BATES"
   done
   printf '%s\n' "  nozzle: {convAngle: 55.0, divAngle: 15.0, efficiency: 0.95, exit: 0.02, throat: 0.0078," \
-    "    throatLength: 0.0}" "  propellant:" "    density: 1837.0" "    name: KNSB $(utf8 $'\xE7\xE3o')" "    tabs:" \
+    "    throatLength: 0.0}" "  propellant:" "    density: 1837.0" "    name: KNSB $(utf8 $'a\xE7\xE3o')" "    tabs:" \
     "    - {a: 1.0e-05, k: 1.13, m: 39.9, maxPressure: 10000000.0, minPressure: 0.0, n: 0.42, t: 1600.0}" \
     "type: !!python/object/apply:uilib.fileIO.fileTypes [3]" "version: !!python/tuple [0, 6, 0]"
 }
@@ -364,6 +364,8 @@ caso_ric_em_pasta_com_acentos() {
   local linux
   linux=$(prepara "ric_linux")
   cp "$d/entrada/"* "$linux/entrada/"
+  # No Linux o nome do arquivo é o dos bytes do arquivo de opções (Windows-1252).
+  mv "$linux/entrada/$(utf8 "$nome")" "$linux/entrada/$nome"
   (cd "$linux" && "$PROPULSIGRAF_LINUX_EXE" </dev/null >/dev/null 2>&1) ||
     { falha "o programa do Linux terminou com erro"; return; }
   awk 'NR == FNR { linha[FNR] = $0; n = FNR; next }
