@@ -121,13 +121,14 @@ PageTable propellant_table(const Options& o, const CaseData& in) {
   if (!p.constant) {
     t.figures.push_back(
         input_text("propelente", "índice do propelente do caso", std::to_string(in.propellant)));
-    t.figures.push_back(input_text("propriedades", "k, T0, R e fração condensada",
-                                   "ajustes do programa"));
+    t.figures.push_back(
+        input_text("propriedades", "k, T0, R e fração condensada", "ajustes do programa"));
     return t;
   }
   t.figures.push_back(input("k", "razão dos calores específicos", "", p.k));
   t.figures.push_back(input("T0", "temperatura de estagnação", "K", p.T0));
-  t.figures.push_back(input("M", "massa molar dos produtos", "g/mol", *o.propelente_massa_molar));
+  t.figures.push_back(
+      input("M_molar", "massa molar dos produtos", "g/mol", *o.propelente_massa_molar));
   t.figures.push_back(input("χ", "fração condensada", "", p.chi));
   return t;
 }
