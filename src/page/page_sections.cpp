@@ -120,7 +120,7 @@ PageTable propellant_table(const Options& o, const CaseData& in) {
   const Propellant p = propellant_of(in, o);
   if (!p.constant) {
     t.figures.push_back(
-        input_text("propelente", "índice do propelente do caso", std::to_string(in.propellant)));
+        input_text("índice", "índice do propelente do caso", std::to_string(in.propellant)));
     t.figures.push_back(
         input_text("propriedades", "k, T0, R e fração condensada", "ajustes do programa"));
     return t;

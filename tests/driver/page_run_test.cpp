@@ -152,7 +152,7 @@ TEST(PageRun, NamesThePropellantOfTheModel) {
     std::vector<std::string> rows;  // name, value
   };
   const std::vector<Case> cases = {
-      {"", {"propelente", "0", "propriedades", "ajustes do programa"}},
+      {"", {"índice", "0", "propriedades", "ajustes do programa"}},
       {"propelente_nome = 'AP/HTPB 70'\r\npropelente_k = 1.21\r\npropelente_t0_k = 3500\r\n"
        "propelente_massa_molar = 23.67\r\npropelente_fracao_condensada = 0.25\r\n",
        {"nome", "AP/HTPB 70", "k", "1.21", "T0", "3500", "M_molar", "23.67", "χ", "0.25"}},
