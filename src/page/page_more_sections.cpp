@@ -6,7 +6,6 @@
 #include <map>
 #include <numeric>
 
-#include "page/page_numbers.hpp"
 #include "page/page_sections.hpp"
 #include "reports/burn_rate_files.hpp"
 #include "reports/figure_lines.hpp"
