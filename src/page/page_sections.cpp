@@ -30,6 +30,10 @@ std::string bare_title(std::string_view t) {
 
 PageFigure page_figure(const FigureLine& l) {
   PageFigure f{l.name, l.description, "", utf8(l.value)};
+  // A number the report wrote in a field (right-justified: blanks before it)
+  // is shown for people; a text it wrote as it is (a file name, a designation,
+  // a count) stays exactly as it is, whatever it looks like.
+  if (l.value.empty() || l.value.front() != ' ') f.shown = FigureShown::text;
   const std::size_t open = f.description.rfind(" (");
   if (open != std::string::npos && f.description.back() == ')') {
     const std::string unit = f.description.substr(open + 2, f.description.size() - open - 3);
