@@ -131,6 +131,10 @@ TEST(PageRun, ShowsTheImportReportsFiguresAsItPrintsThem) {
     for (std::size_t row = html.find("<tr>", at); row < end; row = html.find("<tr>", row)) {
       const std::string name = between(html, "<th>", "</th>", row);
       std::string value = between(html, "<td class=\"valor", "</td>", row);
+      // A number's report text is its title.
+      const std::size_t title = value.find(" title=\"");
+      if (title != std::string::npos)
+        value = value.substr(title + 8, value.find('"', title + 8) - title - 8);
       for (const auto& [ref, ch] : std::vector<std::pair<std::string, std::string>>{
                {"&gt;", ">"}, {"&lt;", "<"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}})
         for (std::size_t k = value.find(ref); k != std::string::npos; k = value.find(ref, k))
