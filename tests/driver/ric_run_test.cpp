@@ -146,7 +146,7 @@ std::string nested_block(int levels) {  // "- - - ... 1": a sequence in a sequen
 
 std::string many_keys(int keys) {  // a map of distinct keys, each looked for among the others
   std::string t;
-  for (int i = 0; i < keys; ++i) t += "k" + std::to_string(i) + ": 1\n";
+  for (int i = 0; i < keys; ++i) t.append("k").append(std::to_string(i)).append(": 1\n");
   return t;
 }
 
