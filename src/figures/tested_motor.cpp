@@ -227,6 +227,8 @@ std::string openmotor_range_error(const RicMotor& m) {
     if (!(m.grains[i].core_diameter < m.grains[i].diameter))
       return "o grão " + std::to_string(i + 1) +
              " tem o furo tão largo quanto o diâmetro externo: o openMotor não o simula";
+  if (!(m.nozzle.efficiency > 0))
+    return "data.nozzle.efficiency = 0: o openMotor não simula uma tubeira sem eficiência";
   if (!(m.nozzle.exit >= m.nozzle.throat))
     return "data.nozzle.exit = " + shown(m.nozzle.exit) +
            " m é menor que a garganta: o openMotor não simula essa tubeira";

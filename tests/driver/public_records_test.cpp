@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "inputs/ric_file.hpp"
 #include "support/motor_case.hpp"
 #include "support/motor_file_rules.hpp"
 #include "support/report_figures.hpp"
@@ -287,6 +288,64 @@ TEST(PublicRecords, HanaroFromItsMotorFileGivesTheKeysBurnRate) {
   const RunResult r = dir.run();
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   EXPECT_EQ(dir.output_bytes(), keys.output_bytes());
+}
+
+}  // namespace
+}  // namespace pgtest
+
+namespace pgtest {
+namespace {
+
+// openMotor's o3100 firing (thrust, 0.024 s steps, imported at 100 Hz; 4 BATES
+// grains 127.36/43.69/209.55 mm, throat 34.47 mm, exit 101.6 mm, 15.51 kg)
+// read with its own motor file: the burn rate is the one of the same grain
+// given by the grao_* keys; and the tested motor's .ric holds the file's grains.
+TEST(PublicRecords, TheO3100FiringReadWithItsOwnMotorFile) {
+  const fs::path folder = kReal / "openmotor-o3100";
+  if (!fs::exists(folder)) GTEST_SKIP() << folder << " is not there";
+  MotorCase c;
+  c.set(kOriginal, "'223.csv'").set(kW, "100").set(kNmax, "10000000");
+  c.set(kM, "15.51").set(kDg, "0.034467868935737875").set(kDe, "0.10160020320040641");
+  c.set(kPa, "101325");
+  c.record_file = "223.csv";
+  const std::string import = "registro_separador = auto\nregistro_coluna_empuxo = 2\n";
+  auto run = [&](const std::string& options) {
+    WorkDir dir;
+    c.install(dir);
+    dir.write("entrada/223.csv", read_file(folder / "223.csv"));
+    dir.write("entrada/motor.ric", read_file(folder / "motor.ric"));
+    dir.write("entrada/propulsigraf_3p0_opcoes.txt", import + options);
+    const RunResult r = dir.run();
+    EXPECT_EQ(r.exit_code, 0) << describe(r);
+    return dir.output_bytes();
+  };
+  const auto file = run("ric_arquivo = motor.ric\nric = 1\n");
+  const auto keys =
+      run("grao_segmentos = 4\ngrao_diametro_externo_mm = 127.35585471170943\n"
+          "grao_diametro_interno_mm = 43.68808737617476\ngrao_comprimento_mm = 209.5504191008382\n"
+          "grao_faces_inibidas = 0\nric = 1\n");
+  EXPECT_EQ(file.at("resultados/c01_queima.csv"), keys.at("resultados/c01_queima.csv"));
+  const std::string a = file.at("resultados/c01_queima.txt"),
+                    b = keys.at("resultados/c01_queima.txt");
+  for (const char* name : {"alma", "kn_inicial", "kn_max", "massa_modelo", "pontos", "a", "n",
+                           "p_c", "r_c", "a_si", "r_nakka", "p_nakka"})
+    EXPECT_EQ(figure_field(a, name), figure_field(b, name)) << name;
+  EXPECT_EQ(figure(a, "densidade"), 1650) << "the motor file's density";
+  std::cout << "[figures] o3100 from its motor file: a " << figure(a, "a") << " n "
+            << figure(a, "n") << " r_c " << figure(a, "r_c") << " at p_c " << figure(a, "p_c")
+            << " massa_modelo_M " << figure(a, "massa_modelo_M") << "\n";
+
+  const RicMotor tested = read_ric_text("c01.ric", file.at("resultados/c01.ric"));
+  const RicMotor own = read_ric_text("motor.ric", read_file(folder / "motor.ric"));
+  ASSERT_EQ(tested.grains.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(tested.grains[i].diameter, own.grains[i].diameter);
+    EXPECT_EQ(tested.grains[i].core_diameter, own.grains[i].core_diameter);
+    EXPECT_EQ(tested.grains[i].length, own.grains[i].length);
+    EXPECT_EQ(tested.grains[i].inhibited, "Neither");
+  }
+  EXPECT_EQ(tested.propellant_name, "MIT - Ocean Water");
+  EXPECT_EQ(tested.nozzle.exit, 0.10160020320040641);
 }
 
 }  // namespace

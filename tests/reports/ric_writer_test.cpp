@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,10 +78,24 @@ TEST(RicWriter, WritesEveryPropertyOpenMotorWrites) {
             "version: !!python/tuple [0, 6, 0]\n");
 }
 
+// YAML 1.1's forms of a number as PyYAML reads them, for the digits written
+// here: a decimal integer without a leading zero, or digits with a point and
+// an optional exponent that has a sign.
+bool yaml_number(const std::string& s) {
+  std::size_t i = s[0] == '-' ? 1 : 0;
+  const std::size_t digits = s.find_first_not_of("0123456789", i);
+  if (digits == i) return false;
+  if (digits == std::string::npos) return s[i] != '0' || s.size() == i + 1;
+  if (s[digits] != '.') return false;
+  const std::size_t e = s.find_first_not_of("0123456789", digits + 1);
+  if (e == std::string::npos) return true;
+  return (s[e] == 'e' || s[e] == 'E') && e + 2 < s.size() && (s[e + 1] == '+' || s[e + 1] == '-') &&
+         s.find_first_not_of("0123456789", e + 2) == std::string::npos;
+}
+
 TEST(RicWriter, NumbersAreYamlNumbersThatReadBackExactly) {
-  // YAML 1.1's float (a point, an exponent with a sign) and decimal integer.
-  const std::regex yaml_number(
-      R"([-+]?([0-9][0-9_]*)?\.[0-9.]*([eE][-+][0-9]+)?|[-+]?(0|[1-9][0-9_]*))");
+  for (const char* text : {"1e-05", "6.895e6", "1.0e5", "0123", "1.5e+"})
+    EXPECT_FALSE(yaml_number(text)) << text;
   for (double v : {1e-05, 2.54e-05, 6.895e6, 1e22, 1.5e-300, 5e-324, 0.1, 1.0 / 3, 123456789.0,
                    1e16, 9.999999999999999e-9, 101325.0, 0.0}) {
     RicMotor m = two_grain_motor();
@@ -90,7 +103,7 @@ TEST(RicWriter, NumbersAreYamlNumbersThatReadBackExactly) {
     const std::string text = ric_text(m);
     const std::size_t at = text.find("    - a: ") + 9;
     const std::string number = text.substr(at, text.find('\n', at) - at);
-    EXPECT_TRUE(std::regex_match(number, yaml_number)) << number;
+    EXPECT_TRUE(yaml_number(number)) << number;
     EXPECT_EQ(std::strtod(number.c_str(), nullptr), v) << number;
   }
 }
