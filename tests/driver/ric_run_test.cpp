@@ -144,6 +144,12 @@ std::string nested_block(int levels) {  // "- - - ... 1": a sequence in a sequen
   return t + "1\n";
 }
 
+std::string many_keys(int keys) {  // a map of distinct keys, each looked for among the others
+  std::string t;
+  for (int i = 0; i < keys; ++i) t.append("k").append(std::to_string(i)).append(": 1\n");
+  return t;
+}
+
 std::string alias_bomb() {
   std::string t = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
   for (char c = 'b'; c <= 'z'; ++c)
@@ -172,6 +178,8 @@ std::vector<Hostile> hostile_files() {
        "linha 1: listas e mapas aninhados em mais de 64 níveis"},
       {"block nesting", nested_block(100000), nullptr,
        "linha 1: listas e mapas aninhados em mais de 64 níveis"},
+      {"100 000 keys in one map", many_keys(100000), nullptr,
+       "linha 1: falta a chave data no topo do arquivo"},
       {"alias bomb", alias_bomb(), nullptr, "linha 1: âncora (&) ou referência (*) do YAML"},
       {"200 MB", "",
        [](const WorkDir& d) {

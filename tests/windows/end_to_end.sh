@@ -260,6 +260,38 @@ caso_zip_roda_o_exemplo() {
     falha "a página do exemplo não mostra a designação I134"
 }
 
+# -- O arquivo de motor do openMotor (ric_arquivo) numa pasta com acentos e
+# brancos e com nome acentuado, em CR LF: a taxa de queima do seu grão é, byte
+# a byte, a das mesmas medidas nas chaves grao_*.
+caso_arquivo_de_motor_com_acentos() {
+  local d k nome
+  d=$(prepara "motor ação e brancos")
+  k=$(prepara "motor chaves")
+  nome=$'motor \xE7\xE3o.ric'
+  {
+    printf 'data:\r\n  config: {ambPressure: 94000.0}\r\n  grains:\r\n'
+    for _ in 1 2 3 4; do
+      printf '  - properties: {coreDiameter: 0.012, diameter: 0.033, inhibitedEnds: Neither, length: 0.055}\r\n    type: BATES\r\n'
+    done
+    printf '  nozzle: {exit: 0.02, throat: 0.0078, efficiency: 1.0}\r\n'
+    printf '  propellant:\r\n    density: 1837.0\r\n    name: KNSB\r\n    tabs:\r\n'
+    printf '    - {a: 1.0e-05, k: 1.13, m: 39.9, maxPressure: 1.0e+07, minPressure: 0.0, n: 0.42, t: 1600.0}\r\n'
+    printf 'type: !!python/object/apply:uilib.fileIO.fileTypes [3]\r\nversion: !!python/tuple [0, 6, 0]\r\n'
+  } >"$d/entrada/$(utf8 "$nome")"
+  printf "ric_arquivo = '%s'\r\n" "$nome" >"$d/entrada/propulsigraf_3p0_opcoes.txt"
+  printf 'grao_segmentos = 4\r\ngrao_diametro_externo_mm = 33\r\ngrao_diametro_interno_mm = 12\r\ngrao_comprimento_mm = 55\r\ngrao_faces_inibidas = 0\r\ngrao_densidade_kg_m3 = 1837\r\n' \
+    >"$k/entrada/propulsigraf_3p0_opcoes.txt"
+  roda "$d"
+  roda "$k"
+  confere "código de saída" 0 "$(cat "$d.rc")"
+  confere "código de saída com as chaves" 0 "$(cat "$k.rc")"
+  confere "avisos e erros" "$(erros "$k")" "$(erros "$d")"
+  local f
+  for f in exemplo_queima.csv exemplo_queima.txt; do
+    cmp -s "$d/resultados/$f" "$k/resultados/$f" || falha "$f difere do das chaves grao_*"
+  done
+}
+
 # -- Campanha: um caso morto e pastas com acentos e brancos.
 
 # Um registro longo (800 000 pontos a 100 kHz), para que o caso dure o
@@ -395,6 +427,7 @@ casos=(
   "ERRO 01 com a entrada padrão fechada:caso_erro_01_com_entrada_padrao_fechada"
   "mensagem legível num console:caso_mensagem_legivel_no_console"
   "zip: rodar_exemplo.bat escreve os relatórios e a página:caso_zip_roda_o_exemplo"
+  "arquivo de motor do openMotor com acentos, brancos e CR LF:caso_arquivo_de_motor_com_acentos"
   "motor do openMotor numa pasta com acentos e brancos, lido e escrito:caso_ric_em_pasta_com_acentos"
   # -- Campanha
   "campanha: pastas com acentos e brancos:caso_campanha_com_acentos_e_brancos"
