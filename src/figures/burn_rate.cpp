@@ -1,20 +1,19 @@
 #include "figures/burn_rate.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "figures/trapezoid.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
+#include "textio/plain_number.hpp"
 
 namespace {
 
-// A figure of a warning: four significant digits.
+// A figure of a warning: four significant digits, in plain decimal notation
+// ("20630 g", never "2.063e+04 g").
 std::string shown(double v) {
-  char text[32];
-  const auto res = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 4);
-  return std::string(text, res.ptr);
+  return message_number(v, 4);
 }
 
 // The fit's pressure (MPa) of a stagnation pressure p0 (Pa).
@@ -157,27 +156,36 @@ BurnRate burn_rate_of(const BurnInputs& in) {
   if (in.density_given > 0) {
     const double off = (in.density_given - b.density_from_mass) / b.density_from_mass;
     if (std::fabs(off) > 0.03)
-      b.warnings.push_back("grao_densidade_kg_m3 = " + shown(in.density_given) + " difere " +
-                           shown(off * 100) + " % de M dividido pelo volume do grão (" +
-                           shown(b.density_from_mass) + " kg/m³): confira M e a geometria");
+      b.warnings.push_back(std::string(in.density_name) + " = " + shown(in.density_given) +
+                           " difere " + shown(off * 100) +
+                           " % de M dividido pelo volume do grão (" + shown(b.density_from_mass) +
+                           " kg/m³): confira M e a geometria");
   }
   return b;
 }
 
 Grain grain_of(const Options& o) {
+  GrainSegments k;
+  k.count = *o.grao_segmentos;
+  k.outside = *o.grao_diametro_externo_mm / 1000;
+  k.core = *o.grao_diametro_interno_mm / 1000;
+  k.length = *o.grao_comprimento_mm / 1000;
+  k.inhibited_faces = *o.grao_faces_inibidas;
+  return Grain{{k}};
+}
+
+Grain grain_of(const RicMotor& m) {
   Grain g;
-  g.segments = *o.grao_segmentos;
-  g.outside = *o.grao_diametro_externo_mm / 1000;
-  g.core = *o.grao_diametro_interno_mm / 1000;
-  g.length = *o.grao_comprimento_mm / 1000;
-  g.inhibited_faces = *o.grao_faces_inibidas;
+  for (const RicSegment& r : m.grains)
+    add_segments(g, {1, r.diameter, r.core_diameter, r.length, r.inhibited_ends});
   return g;
 }
 
 BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   const Options& o = s.options;
   BurnInputs in;
-  in.grain = grain_of(o);
+  // The motor file's grain and density, checked when the file was read.
+  in.grain = s.ric_motor ? grain_of(*s.ric_motor) : grain_of(o);
   in.dt = s.dt;
   in.throat_area = s.Ag;
   in.M = s.in.M;
@@ -187,6 +195,10 @@ BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   in.p_floor = o.queima_pressao_min_mpa.value_or(0);
   in.web_cut = o.queima_corte_alma;
   in.density_given = o.grao_densidade_kg_m3.value_or(0);
+  if (s.ric_motor) {
+    in.density_given = s.ric_motor->density;
+    in.density_name = "data.propellant.density do arquivo do motor";
+  }
   for (std::int32_t i = s.first; i <= s.last; ++i) {
     in.t.push_back(s.T[i]);
     in.p0.push_back(s.P0[i]);

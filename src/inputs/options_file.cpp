@@ -33,6 +33,10 @@ const OptionGroup* const kGroups[] = {
     &kRecordImportOptions,
     // The propellant's burn rate.
     &kBurnRateOptions,
+    // A propellant of one's own.
+    &kPropellantOptions,
+    // openMotor's motor files.
+    &kRicOptions,
     // Measurement uncertainty.
     &kUncertaintyOptions,
     // The report as one web page.

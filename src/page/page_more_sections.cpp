@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 
+#include "page/page_sections.hpp"
 #include "reports/burn_rate_files.hpp"
 #include "reports/figure_lines.hpp"
-#include "page/page_sections.hpp"
 #include "reports/uncertainty_report.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
@@ -66,6 +67,24 @@ std::vector<FigureBlock> burn_rate_blocks(const BurnRate& b) {
   return blocks;
 }
 
+// The motor file of the tested motor (ric = 1): where its grain and its
+// propellant come from, and the link to it.
+PageGrid tested_motor_grid(const RunState& s) {
+  const Options& o = s.options;
+  const std::string grain =
+      o.ric_arquivo ? "os grãos de ric_arquivo (" + cp1252_to_utf8(*o.ric_arquivo) + ")"
+                    : "as chaves grao_* (" + std::to_string(o.grao_segmentos.value_or(0)) +
+                          " segmento(s) iguais)";
+  PageGrid g{
+      "Motor ensaiado para o openMotor (ric = 1)", {"arquivo", "grão", "propelente"}, {}, {}};
+  g.rows.push_back({{caso(s) + ".ric", caso(s) + ".ric"},
+                    {grain, ""},
+                    {"a e n da lei em pressão absoluta, k e m do modelo em p_c, t do c* do "
+                     "ensaio; a eficiência da tubeira dá o Cf do modelo em p_c",
+                     ""}});
+  return g;
+}
+
 }  // namespace
 
 PageSection burn_rate_page_section(const RunState& s, const BurnRate& b) {
@@ -75,6 +94,7 @@ PageSection burn_rate_page_section(const RunState& s, const BurnRate& b) {
   for (const std::string& w : b.warnings) sec.notes.push_back("AVISO: " + w);
   sec.tables = page_tables(burn_rate_blocks(b));
   sec.charts.push_back(burn_rate_chart(s, b));
+  if (s.options.ric) sec.grids.push_back(tested_motor_grid(s));
   return sec;
 }
 
@@ -88,15 +108,36 @@ void add_uncertainty_to_page(WebPage& page, const RunState& s, const Uncertainty
       "u_It.");
   sec.tables = page_tables(uncertainty_blocks(s, u));
 
-  // The summary: It with U_It, and how sure the letter is.
+  // The probabilities of the class as percentages.
+  const std::string fraction = " (de 0 a 1)";
+  for (PageTable& t : sec.tables)
+    for (PageFigure& f : t.figures)
+      if (f.name == "p_letra" || f.name.starts_with("p_classe_")) {
+        f.shown = FigureShown::percent;
+        if (f.description.ends_with(fraction))
+          f.description.resize(f.description.size() - fraction.size());
+      }
+  // The expanded uncertainty U_<name> of each figure, by its name.
+  std::map<std::string, std::string> expanded;
+  for (const PageTable& t : sec.tables)
+    for (const PageFigure& f : t.figures)
+      if (f.name.starts_with("U_")) expanded[f.name.substr(2)] = f.value;
+
+  // The summary: each figure as value ± U, and how sure the letter is.
   PageTable head{"Incerteza (relatório de incerteza)", {}};
   for (const PageTable& t : sec.tables)
     for (const PageFigure& f : t.figures)
-      if (f.name == "It" || f.name == "U_It" || f.name == "classe" || f.name == "p_letra")
-        head.figures.push_back(f);
-  // Right after report A's It, Fmed, tq and Is.
+      if (f.name == "classe" || f.name == "p_letra") head.figures.push_back(f);
   for (PageSection& p : page.sections)
-    if (p.id == "resumo")
+    if (p.id == "resumo") {
+      p.notes.push_back(
+          "Com a incerteza de medição, cada figura que a tem aparece como valor ± U, a incerteza "
+          "expandida (k = 2) do relatório de incerteza.");
+      for (PageTable& t : p.tables)
+        for (PageFigure& f : t.figures)
+          if (expanded.count(f.name)) f.uncertainty = expanded[f.name];
+      // Right after report A's It, Fmed, tq and Is.
       p.tables.insert(p.tables.begin() + (p.tables.empty() ? 0 : 1), std::move(head));
+    }
   page.sections.push_back(std::move(sec));
 }

@@ -5,6 +5,7 @@
 
 #include "figures/motor_class.hpp"
 #include "figures/point_quantities.hpp"
+#include "figures/propellant_choice.hpp"
 #include "reports/certification_report.hpp"
 #include "reports/import_files.hpp"
 #include "reports/pressure_files.hpp"
@@ -30,6 +31,10 @@ std::string bare_title(std::string_view t) {
 
 PageFigure page_figure(const FigureLine& l) {
   PageFigure f{l.name, l.description, "", utf8(l.value)};
+  // A number the report wrote in a field (right-justified: blanks before it)
+  // is shown for people; a text it wrote as it is (a file name, a designation,
+  // a count) stays exactly as it is, whatever it looks like.
+  if (l.value.empty() || l.value.front() != ' ') f.shown = FigureShown::text;
   const std::size_t open = f.description.rfind(" (");
   if (open != std::string::npos && f.description.back() == ')') {
     const std::string unit = f.description.substr(open + 2, f.description.size() - open - 3);
@@ -46,7 +51,7 @@ PageFigure input(std::string name, std::string description, std::string unit, do
 }
 
 PageFigure input_text(std::string name, std::string description, std::string value) {
-  return {std::move(name), std::move(description), "", std::move(value)};
+  return {std::move(name), std::move(description), "", std::move(value), "", FigureShown::text};
 }
 
 // The figure named `name` of the blocks' tables.
@@ -106,8 +111,30 @@ PageChart quantities_chart(const RunState& s) {
   add("Coeficiente de empuxo Cf", "", q.Cf);
   add("Razão de áreas Ee da expansão ótima", "", q.Ee);
   add("Diâmetro de saída Ds da expansão ótima", "mm", q.Ds);
-  add("Impulso de cada intervalo Iinst", "N.s", q.Iinst);
+  add("Impulso de cada intervalo Iinst", "N·s", q.Iinst);
   return c;
+}
+
+// The propellant the nozzle model used: the options' own properties, or the
+// case's index and the program's fits.
+PageTable propellant_table(const Options& o, const CaseData& in) {
+  PageTable t{"Propelente do modelo da tubeira", {}};
+  if (o.propelente_nome)
+    t.figures.push_back(input_text("nome", "nome do propelente", utf8(*o.propelente_nome)));
+  const Propellant p = propellant_of(in, o);
+  if (!p.constant) {
+    t.figures.push_back(
+        input_text("índice", "índice do propelente do caso", std::to_string(in.propellant)));
+    t.figures.push_back(
+        input_text("propriedades", "k, T0, R e fração condensada", "ajustes do programa"));
+    return t;
+  }
+  t.figures.push_back(input("k", "razão dos calores específicos", "", p.k));
+  t.figures.push_back(input("T0", "temperatura de estagnação", "K", p.T0));
+  t.figures.push_back(
+      input("M_molar", "massa molar dos produtos", "g/mol", *o.propelente_massa_molar));
+  t.figures.push_back(input("χ", "fração condensada", "", p.chi));
+  return t;
 }
 
 PageSection inputs_section(const RunState& s) {
@@ -144,6 +171,7 @@ PageSection inputs_section(const RunState& s) {
         input_text("propelente", "índice do propelente", std::to_string(in.propellant)),
         input_text("Caso", "nome do caso", utf8(in.Caso)),
         input_text("Título", "título do ensaio", utf8(in.Titulo))}});
+  sec.tables.push_back(propellant_table(s.options, in));
   sec.tables.push_back(
       {"Registro de empuxo",
        {input_text("arquivo", "registro lido", utf8(input_path(in.original))),
@@ -186,6 +214,9 @@ WebPage core_page(const RunState& s, const CertificationFigures& cert, bool cert
   summary.id = "resumo";
   summary.title = "Resultado";
   summary.banner = utf8(motor_designation(s.classe, s.Fmed));
+  summary.notes.push_back(
+      "Os números com 4 algarismos significativos, vírgula decimal; passe o cursor sobre um "
+      "número para ver todos os algarismos do relatório.");
   summary.tables.push_back(
       {"Do relatório A", {named(a, "It"), named(a, "Fmed"), named(a, "tq"), named(a, "Is")}});
   if (certification_written)
