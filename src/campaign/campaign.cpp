@@ -109,6 +109,7 @@ void write_comparison(const Comparison& c, const std::vector<std::string>& conso
   publish_whole_file(dir + "/campanha.txt", comparison_table(c));
   publish_whole_file(dir + "/campanha.csv", comparison_csv(c));
 
+  // Every chart of the comparison, drawn at the same time.
   std::vector<ComparisonChart> charts;
   for (Overlay which : {Overlay::Thrust, Overlay::Pressure})
     if (std::optional<ComparisonChart> chart = overlay_chart(c, which, dir))
