@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -71,11 +72,18 @@ std::vector<CaseRun> run_cases(const std::vector<std::string>& folders, unsigned
   std::mutex m;
   std::condition_variable changed;
   std::size_t done = 0;
+  std::exception_ptr fault;  // the first thrown by `ended`
   auto work = [&] {
     for (std::size_t i; (i = next++) < runs.size();) {
       run_one(runs[i], console_path(i));
-      ended(i, runs[i]);
+      std::exception_ptr thrown;
+      try {
+        ended(i, runs[i]);
+      } catch (...) {
+        thrown = std::current_exception();
+      }
       std::lock_guard lock(m);
+      if (thrown && !fault) fault = thrown;
       ++done;
       changed.notify_all();
     }
@@ -99,5 +107,6 @@ std::vector<CaseRun> run_cases(const std::vector<std::string>& folders, unsigned
   }
   for (std::thread& t : threads) t.join();
   if (terminal) clear_status_line();
+  if (fault) std::rethrow_exception(fault);
   return runs;
 }

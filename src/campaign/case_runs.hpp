@@ -19,8 +19,9 @@ struct CaseRun {
 /// (cases done of total, elapsed) is shown on standard error when it is a
 /// terminal. `ended(i, run)` is called for the case of folders[i] as soon as
 /// it has ended, in the thread that ran it, while other cases may still run
-/// (the case counts as done when it returns). Returns the runs in the order
-/// of `folders`. Throws RunError naming the first scratch file when it cannot
+/// (the case counts as done when it returns; the first exception it throws is
+/// thrown again once every case has ended). Returns the runs in the order of
+/// `folders`. Throws RunError naming the first scratch file when it cannot
 /// be created (before any case runs).
 std::vector<CaseRun> run_cases(const std::vector<std::string>& folders, unsigned jobs,
                                const std::string& scratch,
