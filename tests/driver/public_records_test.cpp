@@ -346,6 +346,42 @@ TEST(PublicRecords, TheO3100FiringReadWithItsOwnMotorFile) {
   }
   EXPECT_EQ(tested.propellant_name, "MIT - Ocean Water");
   EXPECT_EQ(tested.nozzle.exit, 0.10160020320040641);
+
+  // With the file's propellant as the propellant of one's own, the tab keeps its k and m.
+  const auto own_gas = run("ric_arquivo = motor.ric\npropelente_ric = 1\nric = 1\n");
+  const RicMotor again = read_ric_text("c01.ric", own_gas.at("resultados/c01.ric"));
+  EXPECT_EQ(again.tabs.at(0).k, 1.25);
+  EXPECT_EQ(again.tabs.at(0).m, 23.67);
+}
+
+// HANARO's tested motor (mode 1, 20 mm throat): the efficiency that gives the
+// model's thrust coefficient at p_c with openMotor's losses, and the
+// temperature of the firing's own c*.
+TEST(PublicRecords, HanarosTestedMotorForOpenMotor) {
+  if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
+  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
+  c.set(kDg, "0.020");
+  c.set(kPa, "101325");
+  WorkDir dir;
+  c.install(dir);
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt",
+            "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
+            "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\nric = 1\n");
+  const RunResult r = dir.run();
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const RicMotor m = read_ric_text("c01.ric", dir.read("resultados/c01.ric"));
+  const std::string report = dir.read("resultados/c01_queima.txt");
+  std::cout << "[figures] hanaro .ric: efficiency " << m.nozzle.efficiency << " exit "
+            << m.nozzle.exit << " t " << m.tabs.at(0).t << " k " << m.tabs.at(0).k << " m "
+            << m.tabs.at(0).m << " density " << m.density << "\n";
+  EXPECT_EQ(m.grains.size(), 5u);
+  EXPECT_NEAR(m.nozzle.efficiency, 0.964, 0.002);
+  EXPECT_NEAR(m.tabs.at(0).t, 1428, 5);
+  EXPECT_NEAR(m.density, figure(report, "densidade"), 1e-3);
+  EXPECT_NEAR(m.tabs.at(0).a, figure(report, "a_si"), 1e-6 * m.tabs.at(0).a);
+  EXPECT_NEAR(m.tabs.at(0).n, figure(report, "n"), 1e-6);
+  EXPECT_GT(m.nozzle.exit, 0.05);
+  EXPECT_LT(m.nozzle.exit, 0.06);
 }
 
 }  // namespace
