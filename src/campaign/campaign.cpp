@@ -11,6 +11,7 @@
 #include "campaign/comparison_page.hpp"
 #include "campaign/new_folder.hpp"
 #include "campaign/overlay_charts.hpp"
+#include "campaign/propellant_fit.hpp"
 #include "campaign/published_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/process.hpp"
@@ -95,27 +96,36 @@ void remove_scratch(const std::string& dir, std::size_t cases) {
        {"campanha_console.txt", "campanha.txt", "campanha.csv", "campanha_empuxo.gnu",
         "campanha_empuxo.png", "campanha_pressao.gnu", "campanha_pressao.png", "campanha.html"})
     remove_file(partial_path(dir + "/" + name));
+  for (const std::string& name : propellant_file_names())
+    remove_file(partial_path(dir + "/" + name));
   for (std::size_t i = 0; i < cases; ++i)
     remove_file(partial_path(dir + "/campanha_console.txt") + ".caso" + std::to_string(i + 1));
 }
 
-// The comparison files, in this order; each is put in place whole.
-void write_comparison(const Comparison& c, const std::vector<std::string>& consoles,
-                      const std::string& dir) {
+// The comparison files, in this order; each is put in place whole. Returns
+// the cases the propellant's fit left out.
+std::vector<LeftOutFiring> write_comparison(const Comparison& c, const std::vector<CaseRun>& runs,
+                                            const std::vector<std::string>& consoles,
+                                            const std::string& dir, unsigned jobs) {
   publish_whole_file(dir + "/campanha_console.txt", campaign_console(c, consoles));
   publish_whole_file(dir + "/campanha.txt", comparison_table(c));
   publish_whole_file(dir + "/campanha.csv", comparison_csv(c));
   ChartPlotter plotter;
   make_overlay_chart(c, Overlay::Thrust, dir, plotter);
   make_overlay_chart(c, Overlay::Pressure, dir, plotter);
+  const PropellantOutputs propellant = write_propellant_files(runs, c, dir, jobs, plotter);
   // The web page last, linking the files above that are there.
   std::vector<std::string> files = {"campanha.txt", "campanha.csv", "campanha_console.txt"};
-  for (const char* name : {"campanha_empuxo.png", "campanha_empuxo.gnu", "campanha_pressao.png",
-                           "campanha_pressao.gnu"}) {
+  std::vector<std::string> more = {"campanha_empuxo.png", "campanha_empuxo.gnu",
+                                   "campanha_pressao.png", "campanha_pressao.gnu"};
+  more.insert(more.end(), propellant.files.begin(), propellant.files.end());
+  for (const std::string& name : more) {
     std::error_code ec;
     if (fs::exists(fs::path(dir + "/" + name), ec)) files.push_back(name);
   }
-  publish_whole_file(dir + "/campanha.html", comparison_page_html(c, argument_as_utf8(dir), files));
+  publish_whole_file(dir + "/campanha.html",
+                     comparison_page_html(c, argument_as_utf8(dir), files, propellant.sections));
+  return propellant.left_out;
 }
 
 }  // namespace
@@ -159,7 +169,11 @@ int run_campaign(const CampaignRequest& request) {
   std::fflush(stdout);
 
   try {
-    write_comparison(c, consoles, dir);
+    const std::vector<LeftOutFiring> left_out = write_comparison(c, runs, consoles, dir, jobs);
+    for (const LeftOutFiring& l : left_out)
+      write_console(stderr, "ERRO: a lei do propelente deixou de fora o caso " + l.folder + ": " +
+                                l.why + "\n");
+    if (!left_out.empty()) status = std::max(status, 1);
   } catch (const RunError& e) {
     remove_scratch(dir, 0);
     std::fflush(stdout);

@@ -32,6 +32,14 @@ const Style kStyles[12] = {
     {"#8A2B70", "(28,8)", "1.5"}, {"#0040A0", "(8,4,3,4,3,4)", "1.5"},
 };
 
+}  // namespace
+
+const char* overlay_colour(std::size_t i) {
+  return kStyles[i % 12].colour;
+}
+
+namespace {
+
 const char* kind_name(Overlay which) {
   return which == Overlay::Thrust ? "empuxo" : "pressao";
 }

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "campaign/propellant_groups.hpp"
+
+class ChartPlotter;
+
+/// About this many points of each firing go into the chart of the burn rates.
+inline constexpr std::size_t kBurnRatePoints = 4000;
+
+/// A firing's fit points (p, r) as the chart and the page draw them: in
+/// their order, reduced as the overlays reduce a curve (the smallest and the
+/// largest r of each stretch) to about kBurnRatePoints.
+std::vector<std::pair<double, double>> reduced_rates(const FiringPoints& points);
+
+/// campanha_queima.gnu (Windows-1252, CR LF), drawing into `png_path`: r
+/// against p on log axes, each fitted group's firings' points in their own
+/// colour and point type (the overlays' colours), "<pasta> (<Caso>)"; the
+/// Nakka points marked; each group's pooled law (dashed) and its pieces
+/// (solid) over their pressures. Example of its plot line's start:
+///   plot $ensaio1 with points pt 1 lc rgb '#000000' title 'ensaio1 (p01)', \ (and so on)
+std::string burn_rate_script(const std::vector<PropellantGroup>& groups,
+                             const std::string& png_path);
+
+/// Writes "<dir>/campanha_queima.gnu" and, with a plotter, campanha_queima.png
+/// beside it, each put in place whole. Throws RunError naming the script when
+/// it cannot be written.
+void make_burn_rate_chart(const std::vector<PropellantGroup>& groups, const std::string& dir,
+                          ChartPlotter& plotter);

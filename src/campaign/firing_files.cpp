@@ -1,0 +1,204 @@
+#include "campaign/firing_files.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "figures/burn_rate.hpp"
+#include "figures/firing_prediction.hpp"
+#include "inputs/input_files.hpp"
+#include "inputs/options_file.hpp"
+#include "platform/platform.hpp"
+#include "run/paths.hpp"
+#include "run/run_error.hpp"
+#include "textio/cp1252.hpp"
+#include "textio/line_source.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view trimmed(std::string_view s) {
+  const std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+std::optional<double> number(std::string_view text) {
+  text = trimmed(text);
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::string whole_file(const std::string& path) {
+  std::FILE* f = open_file(path, "rb");
+  if (!f) throw RunError(path, "não foi possível abrir o arquivo");
+  std::string bytes;
+  char block[65536];
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) bytes.append(block, n);
+  const bool failed = std::ferror(f);
+  std::fclose(f);
+  if (failed) throw RunError(path, "não foi possível ler o arquivo");
+  return bytes;
+}
+
+// The "   name = description = value" lines of the burn rate's report: name ->
+// value text, the first line of each name.
+std::map<std::string, std::string> report_fields(const std::string& path) {
+  LineSource source(path);
+  std::map<std::string, std::string> fields;
+  std::string_view line;
+  while (source.next(line)) {
+    const std::size_t first = line.find('='), last = line.rfind('=');
+    if (first == std::string_view::npos || first == last) continue;
+    const std::string key(trimmed(line.substr(0, first)));
+    if (key.empty() || key.find(' ') != std::string::npos) continue;
+    fields.emplace(key, std::string(trimmed(line.substr(last + 1))));
+  }
+  return fields;
+}
+
+double field(const std::map<std::string, std::string>& fields, const char* key,
+             const std::string& path) {
+  const auto it = fields.find(key);
+  if (it == fields.end()) throw RunError(path, std::string("não tem a linha de ") + key);
+  const std::optional<double> v = number(it->second);
+  if (!v)
+    throw RunError(path, std::string("o valor de ") + key + " não é um número: " + it->second);
+  return *v;
+}
+
+// The rows of the burn rate's CSV: every number finite, no_ajuste 0 or 1,
+// each line whole.
+void read_rows(const std::string& path, std::size_t fit_points, Firing& f) {
+  const std::string bytes = whole_file(path);
+  const std::string_view heading = "t_s,s_mm,ab_mm2,kn,p0_mpa,r_mm_s,no_ajuste\r\n";
+  if (bytes.compare(0, heading.size(), heading) != 0)
+    throw RunError(path,
+                   "a primeira linha não é o cabeçalho t_s,s_mm,ab_mm2,kn,p0_mpa,r_mm_s,"
+                   "no_ajuste");
+  std::size_t at = heading.size();
+  long line_number = 1;
+  double t0 = 0;
+  while (at < bytes.size()) {
+    ++line_number;
+    const std::size_t end = bytes.find('\n', at);
+    if (end == std::string::npos)
+      throw RunError(
+          path, "linha " + std::to_string(line_number) + ": o arquivo termina no meio da linha");
+    std::string_view line(bytes.data() + at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    at = end + 1;
+    const std::string where = "linha " + std::to_string(line_number);
+    double v[7];
+    std::size_t k = 0, from = 0;
+    for (;; ++k) {
+      const std::size_t comma = std::min(line.find(',', from), line.size());
+      if (k == 7) throw RunError(path, where + ": tem mais de 7 campos");
+      const std::optional<double> x = number(line.substr(from, comma - from));
+      if (!x)
+        throw RunError(path,
+                       where + ", campo " + std::to_string(k + 1) + ": não é um número finito");
+      v[k] = *x;
+      if (comma == line.size()) break;
+      from = comma + 1;
+    }
+    if (k != 6 || !(v[6] == 0 || v[6] == 1))
+      throw RunError(path, where + ": não tem os 7 números de uma linha (o último 0 ou 1)");
+    if (f.t.empty()) t0 = v[0];
+    f.t.push_back(v[0] - t0);
+    f.p.push_back(v[4]);
+    if (v[6] == 1 && v[4] > 0 && v[5] > 0) {
+      f.points.p.push_back(v[4]);
+      f.points.r.push_back(v[5]);
+    }
+  }
+  if (f.points.p.size() != fit_points)
+    throw RunError(path, "tem " + std::to_string(f.points.p.size()) +
+                             " pontos do ajuste e o relatório da taxa de queima diz " +
+                             std::to_string(fit_points) + ": o arquivo termina antes");
+}
+
+}  // namespace
+
+double report_b_burn_time(const std::string& path) {
+  LineSource source(path);
+  std::vector<double> t, F;
+  std::string_view line;
+  while (source.next(line)) {
+    if (!line.empty() && line[0] == '#') continue;
+    const std::string_view rest = trimmed(line);
+    const std::size_t gap = rest.find_first_of(" \t");
+    if (gap == std::string_view::npos) continue;
+    const std::string_view second = trimmed(rest.substr(gap));
+    const auto a = number(rest.substr(0, gap));
+    const auto b = number(second.substr(0, second.find_first_of(" \t")));
+    if (!a || !b) continue;
+    t.push_back(*a);
+    F.push_back(*b);
+  }
+  return five_percent_burn_time(t, F);
+}
+
+std::optional<Firing> read_firing(const std::string& folder,
+                                  std::chrono::system_clock::time_point started,
+                                  const CaseFigures& figures) {
+  const std::string base = folder + "/";
+  Firing f;
+  f.folder = figures.folder;
+  GeneralData general;
+  {
+    LineSource source(base + std::string(kGeneralDataPath).substr(2));
+    general = read_general_data(source);
+  }
+  {
+    LineSource source(base + input_path(general.case_file).substr(2));
+    f.in = read_case_file(source, general.auto_switch);
+  }
+  f.caso = std::string(trim_blanks(f.in.Caso));
+
+  // Only files this run wrote count (with a margin for coarse file times).
+  const auto since = fs::file_time_type::clock::from_sys(started) - std::chrono::seconds(2);
+  auto fresh = [&since](const std::string& path) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(fs::path(path), ec);
+    return !ec && written >= since;
+  };
+  const std::string csv = base + result_path(f.in.Caso, "_queima.csv").substr(2);
+  const std::string txt = base + result_path(f.in.Caso, "_queima.txt").substr(2);
+  if (!fresh(csv) || !fresh(txt)) return std::nullopt;
+
+  {
+    LineSource source(base + std::string(kOptionsPath).substr(2));
+    f.options = parse_options_file(source);
+  }
+  f.gauge = f.options.queima_pressao == "manometrica";
+  if (f.options.propelente_nome) f.group = cp1252_to_utf8(*f.options.propelente_nome);
+  if (f.options.burn_rate()) f.grain = grain_of(f.options);
+
+  const auto report = report_fields(txt);
+  f.model_mass_g = field(report, "massa_modelo", txt);
+  f.r_nakka = field(report, "r_nakka", txt);
+  f.p_nakka = field(report, "p_nakka", txt);
+  const double fit_points = field(report, "pontos", txt);
+  f.law = report.count("a") > 0;
+  if (f.law) {
+    f.a = field(report, "a", txt);
+    f.n = field(report, "n", txt);
+    f.r2 = field(report, "r2", txt);
+    f.p_c = field(report, "p_c", txt);
+    f.r_c = field(report, "r_c", txt);
+  }
+  read_rows(csv, static_cast<std::size_t>(fit_points), f);
+
+  f.It = figures.value[kIt];
+  f.tq5 = figures.value[kTq5];
+  if (!f.tq5) f.tq5 = report_b_burn_time(base + result_path(f.in.Caso, "_saida_B.txt").substr(2));
+  return f;
+}
