@@ -33,8 +33,12 @@ constexpr double kDg = 0.0078;
 constexpr double kDe = 0.020;
 constexpr double kPa = 94000.0;
 
-NozzleModel nozzle(std::int32_t mode) {
-  return NozzleModel{0, mode, kPa, kPi * 0.25 * kDg * kDg, kDg, kDe};
+// A propellant of one's own: constants near propellant 0's fits (k 1.1361,
+// T0 1720 K, 39.86 g/mol), so that a point takes about as many trials.
+const Propellant kConstant{0, true, 1.1361, 1720, 8314.462618 / 39.86, 0.42};
+
+NozzleModel nozzle(std::int32_t mode, const Propellant& propellant = {}) {
+  return NozzleModel{propellant, mode, kPa, kPi * 0.25 * kDg * kDg, kDg, kDe};
 }
 
 // 1024 values spread over [lo, hi], so that no two consecutive iterations see
@@ -51,9 +55,10 @@ std::vector<double> spread(double lo, double hi) {
 
 // --------------------------------------------------------------- nozzle trial
 
-// One trial evaluation in the given mode at p0 in [p0_lo, p0_hi] (Pa).
-void BM_EvaluateTrial(benchmark::State& state) {
-  const NozzleModel m = nozzle(static_cast<std::int32_t>(state.range(0)));
+// One trial evaluation in the given mode at p0 in [p0_lo, p0_hi] (Pa), with
+// the fits of propellant 0 or with constant properties.
+void evaluate_trials(benchmark::State& state, const Propellant& propellant) {
+  const NozzleModel m = nozzle(static_cast<std::int32_t>(state.range(0)), propellant);
   const std::vector<double> p =
       spread(static_cast<double>(state.range(1)), static_cast<double>(state.range(2)));
   TrialState t;
@@ -66,6 +71,10 @@ void BM_EvaluateTrial(benchmark::State& state) {
     keep(t);
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+void BM_EvaluateTrial(benchmark::State& state) {
+  evaluate_trials(state, Propellant{});
 }
 // Mode 0 (throat), 1 (optimal), 2 (fixed exit) over 2..5 MPa; mode 2 also on
 // its own ranges: 1..2.5 MPa, where the optimal exit fits inside De; 3.5..4.3
@@ -80,13 +89,22 @@ BENCHMARK(BM_EvaluateTrial)
     ->Args({2, 3500000, 4300000})
     ->Args({2, 6000000, 8000000});
 
+void BM_EvaluateTrialConstant(benchmark::State& state) {
+  evaluate_trials(state, kConstant);
+}
+BENCHMARK(BM_EvaluateTrialConstant)
+    ->ArgNames({"mode", "p0_lo", "p0_hi"})
+    ->Args({0, 2000000, 5000000})
+    ->Args({2, 3500000, 4300000});
+
 // ------------------------------------------------------------- point solving
 
 // Solves points of the thrusts F in turn; `cold` starts every point from
 // pa + 100, as the first point of a curve is, otherwise each point starts from
 // the previous point's pressure, as the later points are.
-void solve_points(benchmark::State& state, const std::vector<double>& F, bool cold) {
-  const NozzleModel m = nozzle(2);
+void solve_points(benchmark::State& state, const std::vector<double>& F, bool cold,
+                  const Propellant& propellant = {}) {
+  const NozzleModel m = nozzle(2, propellant);
   TrialState t;
   double p0 = kPa + 100;
   std::int32_t steps = 0;
@@ -118,6 +136,17 @@ void BM_SolvePointWarm(benchmark::State& state) {
   solve_points(state, spread(247.0, 253.0), false);
 }
 BENCHMARK(BM_SolvePointWarm);
+
+// The same two with constant properties: the search must not be slower.
+void BM_SolvePointColdConstant(benchmark::State& state) {
+  solve_points(state, spread(249.5, 250.5), true, kConstant);
+}
+BENCHMARK(BM_SolvePointColdConstant);
+
+void BM_SolvePointWarmConstant(benchmark::State& state) {
+  solve_points(state, spread(247.0, 253.0), false, kConstant);
+}
+BENCHMARK(BM_SolvePointWarmConstant);
 
 // ------------------------------------------------------------------ writers
 

@@ -14,8 +14,7 @@ namespace {
 // at P0 (1 +- 1e-6); 0 where the model gives no slope. The throat area is
 // the one the reconstruction set.
 std::vector<double> pressure_slopes(const RunState& s) {
-  const CaseData& in = s.in;
-  const NozzleModel model{in.propellant, in.mode, in.pa, s.Ag, in.Dg, in.De};
+  const NozzleModel model = nozzle_model(s);
   std::vector<double> g(static_cast<std::size_t>(s.nc) + 1, 0.0);
   TrialState t;
   for (std::int32_t j = s.first; j <= s.last; ++j) {

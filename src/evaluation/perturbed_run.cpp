@@ -47,6 +47,7 @@ std::optional<FigureValues> evaluate_perturbed(const EvaluationBase& base, const
                                                RunState& s) {
   const RunState& run = *base.run;
   s.general = run.general;
+  s.options = run.options;  // the propellant of the run, among them
   s.in = base.case_as_read;
   s.in.M = s.in.M + p.dM;
   s.in.Dg = s.in.Dg + p.dDg;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "figures/extremes.hpp"
+#include "figures/propellant_choice.hpp"
 #include "physics/nozzle_relations.hpp"
-#include "physics/property_fits.hpp"
 
 ChamberPressure chamber_pressure(const RunState& s) {
   double sum = 0;
@@ -18,13 +18,13 @@ EmbarkedMasses embarked_masses(const RunState& s) {
   double p_all = 0;
   for (std::int32_t i = 1; i <= s.nc; ++i) p_all = p_all + s.P0[i];
   p_all = p_all / s.nc;
-  const double q = FQUI(s.in.propellant, p_all);
+  const double q = gas_properties(propellant_of(s.in, s.options), p_all).chi;
   const double gas = s.fm_num * 1000 * s.tq;
   return {gas, gas * q / (1 - q), gas / (1 - q)};
 }
 
-OptimalExit optimal_exit(std::int32_t propellant, double P0, double pa, double Dg) {
-  const double k = FK(propellant, P0);
+OptimalExit optimal_exit(const Propellant& propellant, double P0, double pa, double Dg) {
+  const double k = gas_k(propellant, P0);
   const double Ma = M_CRI(P0, pa, k);
   const double Dg2 = Dg * Dg;
   if (Ma > 1) {

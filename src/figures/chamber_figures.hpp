@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "physics/propellant.hpp"
 #include "run/run_state.hpp"
 
 /// Mean and peak of the reconstructed stagnation pressure over the processed
@@ -13,9 +14,9 @@ struct ChamberPressure {
 ChamberPressure chamber_pressure(const RunState& s);
 
 /// The masses carried by the motor as the nozzle model estimates them (g):
-/// the gas, fm_num*tq; the condensed phase, from the condensate fraction q of
-/// the propellant at the mean pressure of the whole record, gas*q/(1 - q); and
-/// the propellant, gas/(1 - q).
+/// the gas, fm_num*tq; the condensed phase, from the condensed fraction q of
+/// the run's propellant (propellant_of) at the mean pressure of the whole
+/// record, gas*q/(1 - q); and the propellant, gas/(1 - q).
 struct EmbarkedMasses {
   double gas = 0, condensate = 0, propellant = 0;
 };
@@ -28,4 +29,4 @@ EmbarkedMasses embarked_masses(const RunState& s);
 struct OptimalExit {
   double Ee = 1, Ds = 0;
 };
-OptimalExit optimal_exit(std::int32_t propellant, double P0, double pa, double Dg);
+OptimalExit optimal_exit(const Propellant& propellant, double P0, double pa, double Dg);

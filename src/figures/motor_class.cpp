@@ -34,9 +34,7 @@ ImpulseClass impulse_class(double It) {
 }
 
 std::string motor_class(double It) {
-  // The program's own classes stop at N: above 20480 N s there is none.
-  const ImpulseClass c = impulse_class(It);
-  return c.upper <= 20480 ? c.letter : std::string();
+  return impulse_class(It).letter;
 }
 
 std::string motor_designation(const std::string& classe, double Fmed) {

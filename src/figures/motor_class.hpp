@@ -11,9 +11,10 @@ struct ImpulseClass {
 };
 ImpulseClass impulse_class(double It);
 
-/// The class of a motor by its total impulse: "1/8A" for 0 < It <= 0.3125 N s,
-/// each further class twice as wide, up to "N" for 10240 < It <= 20480 N s;
-/// empty when no band holds It (It <= 0, above 20480, or NaN).
+/// The class of a motor by its total impulse: the letter of impulse_class,
+/// "1/8A" for 0 < It <= 0.3125 N s up to "N" for 10240 < It <= 20480 N s, and
+/// past N as the classes go on doubling: 30959 N s -> "O", 1e8 N s -> "AA";
+/// empty for an impulse that is not above 0 or not finite.
 std::string motor_class(double It);
 
 /// The designation: the class text followed directly by the mean thrust rounded

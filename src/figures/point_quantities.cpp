@@ -1,14 +1,16 @@
 #include "figures/point_quantities.hpp"
 
 #include "figures/chamber_figures.hpp"
+#include "figures/propellant_choice.hpp"
 #include "figures/trapezoid.hpp"
 
 PointQuantities point_quantities(const RunState& s) {
   const CaseData& in = s.in;
+  const Propellant propellant = propellant_of(in, s.options);
   PointQuantities q;
   for (std::int32_t i = s.first; i <= s.last && i >= 1; ++i) {
     const double P0 = s.P0[i];
-    const OptimalExit exit = optimal_exit(in.propellant, P0, in.pa, in.Dg);
+    const OptimalExit exit = optimal_exit(propellant, P0, in.pa, in.Dg);
     // The same expressions as report B's columns.
     const double T = in.time_origin == 1 ? s.T[i] + in.ti : s.T[i];
     q.t.push_back(T - in.ti);

@@ -33,6 +33,8 @@ const OptionGroup* const kGroups[] = {
     &kRecordImportOptions,
     // The propellant's burn rate.
     &kBurnRateOptions,
+    // A propellant of one's own.
+    &kPropellantOptions,
     // Measurement uncertainty.
     &kUncertaintyOptions,
     // The report as one web page.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "figures/propellant_choice.hpp"
 #include "output/search_progress.hpp"
 #include "physics/nozzle_relations.hpp"
 #include "physics/property_fits.hpp"
@@ -13,12 +14,39 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// Gas state at p0: k, T0, R from the fits, and the Mach number of full expansion to pa.
-void gas_state(const NozzleModel& m, double p0, TrialState& t) {
-  FitPowers x(p0);
-  t.k = FK(m.propellant, x);
-  t.T0 = FT0(m.propellant, x);
-  t.R = FR(m.propellant, x);
+// Where k, T0 and R of a trial come from, chosen once for a whole search (the
+// search asks at every trial pressure): the fits of the propellant's index at
+// p0, or the same constants at every p0.
+struct FittedGas {
+  std::int32_t index;
+  void operator()(double p0, TrialState& t) const {
+    FitPowers x(p0);
+    t.k = FK(index, x);
+    t.T0 = FT0(index, x);
+    t.R = FR(index, x);
+  }
+};
+
+struct ConstantGas {
+  double k, T0, R;
+  void operator()(double, TrialState& t) const {
+    t.k = k;
+    t.T0 = T0;
+    t.R = R;
+  }
+};
+
+// Runs `search` with the gas of the propellant.
+template <class Search>
+decltype(auto) with_gas(const Propellant& p, Search&& search) {
+  if (p.constant) return search(ConstantGas{p.k, p.T0, p.R});
+  return search(FittedGas{p.index});
+}
+
+// Gas state at p0: k, T0, R, and the Mach number of full expansion to pa.
+template <class Gas>
+void gas_state(const NozzleModel& m, const Gas& gas, double p0, TrialState& t) {
+  gas(p0, t);
   t.Ma = M_CRI(p0, m.pa, t.k);
 }
 
@@ -52,8 +80,11 @@ double exit_mach(double k, double Ma, double Dg, double De, double Dopt) {
   return Me;
 }
 
-bool evaluate_trial(const NozzleModel& m, double p0, TrialState& t) {
-  gas_state(m, p0, t);
+namespace {
+
+template <class Gas>
+bool trial(const NozzleModel& m, const Gas& gas, double p0, TrialState& t) {
+  gas_state(m, gas, p0, t);
   const double k = t.k, Ma = t.Ma;
   if (std::isnan(Ma)) return false;
   if (Ma <= 1) {
@@ -88,8 +119,9 @@ bool evaluate_trial(const NozzleModel& m, double p0, TrialState& t) {
   return true;
 }
 
-double evaluate_start(const NozzleModel& m, double p0, TrialState& t) {
-  gas_state(m, p0, t);
+template <class Gas>
+double start(const NozzleModel& m, const Gas& gas, double p0, TrialState& t) {
+  gas_state(m, gas, p0, t);
   const double k = t.k, Ma = t.Ma;
   if (Ma <= 1) {
     t.mdot = FM_M(Ma, m.Ag, p0, k, t.R, t.T0);
@@ -105,16 +137,18 @@ double evaluate_start(const NozzleModel& m, double p0, TrialState& t) {
   return t.mdot * t.V + (t.pe - m.pa) * m.Ag;
 }
 
-bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std::int32_t& steps) {
+template <class Gas>
+bool solve(const NozzleModel& m, const Gas& gas, double Fj, double& p0, TrialState& t,
+           std::int32_t& steps) {
   // Every point starts with a step of 1 Pa from its start pressure, and the
   // secant pair is rebuilt from the starting evaluation.
   double h = 1.0;
-  double Fprev = evaluate_start(m, p0, t);
+  double Fprev = start(m, gas, p0, t);
   double pprev = p0;
   t.pk = p0;
   for (std::int32_t step = 1; step <= 1000; ++step) {
     p0 = t.pk + h;
-    evaluate_trial(m, p0, t);
+    trial(m, gas, p0, t);
     // A secant step towards the pressure of thrust Fj, damped to three tenths:
     // the undamped secant overshoots where the thrust bends at the choking
     // point. The order of the operations is part of the result.
@@ -140,7 +174,7 @@ bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std
   for (int n = 0; n < 64 && !bracketed; ++n) {
     ++step;
     p0 = hi;
-    if (evaluate_trial(m, p0, t) && t.Fk >= Fj) {
+    if (trial(m, gas, p0, t) && t.Fk >= Fj) {
       bracketed = true;
     } else {
       lo = hi;
@@ -151,7 +185,7 @@ bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std
   for (int n = 0; n < 200; ++n) {
     p0 = 0.5 * (lo + hi);
     ++step;
-    if (evaluate_trial(m, p0, t) && t.Fk >= Fj) {
+    if (trial(m, gas, p0, t) && t.Fk >= Fj) {
       hi = p0;
     } else {
       lo = p0;
@@ -164,6 +198,25 @@ bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std
   return false;
 }
 
+}  // namespace
+
+bool evaluate_trial(const NozzleModel& m, double p0, TrialState& t) {
+  return with_gas(m.propellant, [&](const auto& gas) { return trial(m, gas, p0, t); });
+}
+
+double evaluate_start(const NozzleModel& m, double p0, TrialState& t) {
+  return with_gas(m.propellant, [&](const auto& gas) { return start(m, gas, p0, t); });
+}
+
+bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std::int32_t& steps) {
+  return with_gas(m.propellant, [&](const auto& gas) { return solve(m, gas, Fj, p0, t, steps); });
+}
+
+NozzleModel nozzle_model(const RunState& s) {
+  const CaseData& in = s.in;
+  return NozzleModel{propellant_of(in, s.options), in.mode, in.pa, s.Ag, in.Dg, in.De};
+}
+
 namespace {
 
 // The search over the processed curve, point after point: each point starts
@@ -174,27 +227,29 @@ template <class Solved, class Failed>
 void solve_curve(RunState& s, Solved&& point, Failed&& failed) {
   const CaseData& in = s.in;
   s.Ag = kPi * 0.25 * in.Dg * in.Dg;
-  const NozzleModel model{in.propellant, in.mode, in.pa, s.Ag, in.Dg, in.De};
+  const NozzleModel model = nozzle_model(s);
   // The first point starts just above the ambient pressure, so that its Mach
   // number of full expansion is real; every later point starts from the
   // pressure accepted for the point before.
   double p0 = in.pa + 100;
   if (s.last < s.first) return;
-  TrialState t;
-  for (std::int32_t j = s.first; j <= s.last; ++j) {
-    std::int32_t steps = 0;
-    if (!solve_point(model, s.F[j], p0, t, steps)) {
-      failed(j);
-      return;
+  with_gas(model.propellant, [&](const auto& gas) {
+    TrialState t;
+    for (std::int32_t j = s.first; j <= s.last; ++j) {
+      std::int32_t steps = 0;
+      if (!solve(model, gas, s.F[j], p0, t, steps)) {
+        failed(j);
+        return;
+      }
+      const double FPj = (t.pe - in.pa) * s.Ag;
+      s.P0[j] = p0;
+      s.FLUXO_MASSA[j] = t.mdot;
+      s.VELOCIDADE_EJECAO[j] = t.V + FPj / t.mdot;
+      s.FP[j] = FPj;
+      s.FQML[j] = t.mdot * t.V;
+      point(j, steps);
     }
-    const double FPj = (t.pe - in.pa) * s.Ag;
-    s.P0[j] = p0;
-    s.FLUXO_MASSA[j] = t.mdot;
-    s.VELOCIDADE_EJECAO[j] = t.V + FPj / t.mdot;
-    s.FP[j] = FPj;
-    s.FQML[j] = t.mdot * t.V;
-    point(j, steps);
-  }
+  });
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <functional>
 
 #include "output/run_log.hpp"
+#include "physics/propellant.hpp"
 #include "run/run_state.hpp"
 
-/// The nozzle of the case, as the thrust model sees it.
+/// The nozzle of the case, as the thrust model sees it: the propellant whose
+/// products it expands (the fits of an index, or constants) and its geometry.
 struct NozzleModel {
-  std::int32_t propellant;
+  Propellant propellant;
   std::int32_t mode;  // 0 throat, 1 optimal, 2 fixed exit diameter
   double pa, Ag, Dg, De;
 };
@@ -44,6 +46,10 @@ double evaluate_start(const NozzleModel& m, double p0, TrialState& t);
 /// trials. `p0` carries the pressure from point to point. Returns false when
 /// neither converged; `steps` is the trial count written to the run log.
 bool solve_point(const NozzleModel& m, double Fj, double& p0, TrialState& t, std::int32_t& steps);
+
+/// The nozzle model of the run: the case's nozzle, s.Ag, and the propellant of
+/// propellant_of (the options' constants or the index's fits).
+NozzleModel nozzle_model(const RunState& s);
 
 /// Reconstructs P0, FLUXO_MASSA, VELOCIDADE_EJECAO, FP and FQML over the
 /// processed curve as reconstruct_pressures does, without the run log, the

@@ -5,6 +5,7 @@
 
 #include "figures/motor_class.hpp"
 #include "figures/point_quantities.hpp"
+#include "figures/propellant_choice.hpp"
 #include "reports/certification_report.hpp"
 #include "reports/import_files.hpp"
 #include "reports/pressure_files.hpp"
@@ -110,6 +111,28 @@ PageChart quantities_chart(const RunState& s) {
   return c;
 }
 
+// The propellant the nozzle model used: the options' own properties, or the
+// case's index and the program's fits.
+PageTable propellant_table(const Options& o, const CaseData& in) {
+  PageTable t{"Propelente do modelo da tubeira", {}};
+  if (o.propelente_nome)
+    t.figures.push_back(input_text("nome", "nome do propelente", utf8(*o.propelente_nome)));
+  const Propellant p = propellant_of(in, o);
+  if (!p.constant) {
+    t.figures.push_back(
+        input_text("propelente", "índice do propelente do caso", std::to_string(in.propellant)));
+    t.figures.push_back(
+        input_text("propriedades", "k, T0, R e fração condensada", "ajustes do programa"));
+    return t;
+  }
+  t.figures.push_back(input("k", "razão dos calores específicos", "", p.k));
+  t.figures.push_back(input("T0", "temperatura de estagnação", "K", p.T0));
+  t.figures.push_back(
+      input("M_molar", "massa molar dos produtos", "g/mol", *o.propelente_massa_molar));
+  t.figures.push_back(input("χ", "fração condensada", "", p.chi));
+  return t;
+}
+
 PageSection inputs_section(const RunState& s) {
   const GeneralData& g = s.general;
   const CaseData& in = s.in;
@@ -144,6 +167,7 @@ PageSection inputs_section(const RunState& s) {
         input_text("propelente", "índice do propelente", std::to_string(in.propellant)),
         input_text("Caso", "nome do caso", utf8(in.Caso)),
         input_text("Título", "título do ensaio", utf8(in.Titulo))}});
+  sec.tables.push_back(propellant_table(s.options, in));
   sec.tables.push_back(
       {"Registro de empuxo",
        {input_text("arquivo", "registro lido", utf8(input_path(in.original))),

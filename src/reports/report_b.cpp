@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "figures/chamber_figures.hpp"
+#include "figures/propellant_choice.hpp"
 #include "figures/trapezoid.hpp"
 #include "platform/platform.hpp"
 #include "reports/header_block.hpp"
@@ -54,9 +55,10 @@ void ReportBWriter::write_rows(std::int32_t from, std::int32_t to) {
   const RunState& s = s_;
   const CaseData& in = s.in;
   const bool from_record_start = in.time_origin == 1;
+  const Propellant propellant = propellant_of(in, s.options);
   for (std::int32_t i = from; i <= to; ++i) {
     const double P0 = s.P0[i];
-    const OptimalExit exit = optimal_exit(in.propellant, P0, in.pa, in.Dg);
+    const OptimalExit exit = optimal_exit(propellant, P0, in.pa, in.Dg);
     const double T = from_record_start ? s.T[i] + in.ti : s.T[i];
     const double fm = s.FLUXO_MASSA[i];
     const double Iinst = i > 1 ? half_step_area(s.dt, s.F[i], s.F[i - 1]) : 0.0;

@@ -210,7 +210,7 @@ double volume_m3(const Motor& m) {
 }
 
 NozzleModel nozzle(const Motor& m) {
-  return {0, 1, 93000.0, kPi * 0.25 * m.throat_m * m.throat_m, m.throat_m, m.throat_m};
+  return {Propellant{}, 1, 93000.0, kPi * 0.25 * m.throat_m * m.throat_m, m.throat_m, m.throat_m};
 }
 
 // The chamber pressure (Pa) at regression s, by bisection on log p.

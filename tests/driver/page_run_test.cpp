@@ -143,6 +143,38 @@ TEST(PageRun, ShowsTheImportReportsFiguresAsItPrintsThem) {
   EXPECT_EQ(page, report);
 }
 
+// The inputs name the propellant the nozzle model used: the options' own
+// properties, or the case's index and the program's fits.
+TEST(PageRun, NamesThePropellantOfTheModel) {
+  MotorCase c;
+  struct Case {
+    std::string options;
+    std::vector<std::string> rows;  // name, value
+  };
+  const std::vector<Case> cases = {
+      {"", {"propelente", "0", "propriedades", "ajustes do programa"}},
+      {"propelente_nome = 'AP/HTPB 70'\r\npropelente_k = 1.21\r\npropelente_t0_k = 3500\r\n"
+       "propelente_massa_molar = 23.67\r\npropelente_fracao_condensada = 0.25\r\n",
+       {"nome", "AP/HTPB 70", "k", "1.21", "T0", "3500", "M_molar", "23.67", "χ", "0.25"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.options);
+    const PageRunFiles r = run_with(c, "relatorio_html = 1\r\n" + k.options);
+    ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
+    const std::string& html = r.files.at(kPage);
+    std::size_t at = html.find("data-tabela=\"Propelente do modelo da tubeira\"");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, html.find("</section>", html.find("id=\"entradas\"")));
+    const std::size_t end = html.find("</table>", at);
+    std::vector<std::string> rows;
+    for (std::size_t row = html.find("<tr>", at); row < end; row = html.find("<tr>", row)) {
+      rows.push_back(between(html, "<th>", "</th>", row));
+      rows.push_back(between(html, "<td class=\"valor", "</td>", row));
+    }
+    EXPECT_EQ(rows, k.rows);
+  }
+}
+
 TEST(PageRun, OffItWritesNoPage) {
   MotorCase c;
   const PageRunFiles r = run_with(c, "relatorio_html = 0\r\n");

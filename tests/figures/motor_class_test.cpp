@@ -13,7 +13,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(MotorClass, BandsDoubleFromOneEighthAUpToN) {
+TEST(MotorClass, BandsDoubleFromOneEighthAUpToNAndOnPastZ) {
   struct Case {
     double It;
     const char* classe;
@@ -40,8 +40,16 @@ TEST(MotorClass, BandsDoubleFromOneEighthAUpToN) {
       {10240, "M"},
       {std::nextafter(10240.0, 2e4), "N"},
       {20480, "N"},
-      {std::nextafter(20480.0, 3e4), ""},
-      {1e6, ""},
+      {std::nextafter(20480.0, 3e4), "O"},
+      {30959, "O"},
+      {40960, "O"},
+      {std::nextafter(40960.0, 5e4), "P"},
+      {1e6, "T"},
+      {83886080, "Z"},
+      {std::nextafter(83886080.0, 1e8), "AA"},
+      {1e8, "AA"},
+      {167772160, "AA"},
+      {std::nextafter(167772160.0, 2e8), "AB"},
       {0, ""},
       {-1, ""},
       {kNaN, ""},

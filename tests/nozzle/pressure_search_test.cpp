@@ -21,8 +21,12 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kPa = 93000;
 constexpr double kDg = 0.006;
 
-NozzleModel nozzle(std::int32_t mode, double De = 0.015, double Dg = kDg) {
-  return NozzleModel{0, mode, kPa, kPi * 0.25 * Dg * Dg, Dg, De};
+// A propellant of one's own: an ammonium-perchlorate composite's products.
+const Propellant kComposite{0, true, 1.21, 3500, 8314.462618 / 23.67, 0};
+
+NozzleModel nozzle(std::int32_t mode, double De = 0.015, double Dg = kDg,
+                   const Propellant& propellant = {}) {
+  return NozzleModel{propellant, mode, kPa, kPi * 0.25 * Dg * Dg, Dg, De};
 }
 
 // The model thrust at p0.
@@ -65,6 +69,8 @@ const std::vector<ModeCase>& modes() {
       {"mode 1, optimal expansion", nozzle(1)},
       {"mode 2, exit of 15 mm", nozzle(2, 0.015)},
       {"mode 2, exit of 7 mm (under-expanded at high thrust)", nozzle(2, 0.007)},
+      {"mode 0, constant properties", nozzle(0, 0.015, kDg, kComposite)},
+      {"mode 2, exit of 7 mm, constant properties", nozzle(2, 0.007, kDg, kComposite)},
   };
   return cases;
 }
@@ -96,7 +102,12 @@ TEST(SolvePoint, ThrustsAroundTheChokingDropAreSolved) {
     const double above = model_thrust(c.model, p_choke * (1 + 1e-9));
     // The throat mass flow drops by the discharge factor as the flow chokes.
     ASSERT_LT(above, below);
-    EXPECT_NEAR(above / below, discharge_coefficient(FK(0, p_choke)), 1e-6);
+    EXPECT_NEAR(above / below, discharge_coefficient(gas_k(c.model.propellant, p_choke)), 1e-6);
+    // With a constant k the thrust where the throat chokes is k pa Ag: the
+    // throat's momentum flux at the ambient pressure.
+    if (c.model.propellant.constant) {
+      EXPECT_NEAR(below, 1.21 * kPa * c.model.Ag, 1e-7 * below);
+    }
 
     // A thrust inside the drop, reached from the ambient pressure and from a
     // choked point before it.
@@ -238,8 +249,16 @@ class Reconstruction : public ::testing::Test {
     s.in.propellant = 0;
     return s;
   }
-  RunState run(std::int32_t mode, double De) {
-    RunState s = curve(mode, De);
+  // The curve reconstructed with the propellant of `m` (given as the
+  // options' constants when it has them).
+  RunState run(const NozzleModel& m) {
+    RunState s = curve(m.mode, m.De);
+    if (m.propellant.constant) {
+      s.options.propelente_k = m.propellant.k;
+      s.options.propelente_t0_k = m.propellant.T0;
+      s.options.propelente_massa_molar = 23.67;
+      s.options.propelente_fracao_condensada = m.propellant.chi;
+    }
     RunLog log("./resultados/x_saida_H.txt");
     reconstruct_pressures(s, log);
     log.close();
@@ -253,7 +272,7 @@ class Reconstruction : public ::testing::Test {
 TEST_F(Reconstruction, EveryPointReproducesItsThrust) {
   for (const ModeCase& c : modes()) {
     SCOPED_TRACE(c.name);
-    const RunState s = run(c.model.mode, c.model.De);
+    const RunState s = run(c.model);
     EXPECT_NEAR(s.Ag, c.model.Ag, 1e-18);
     ASSERT_EQ(log_lines.size(), 40u);
     bool unchoked_seen = false, choked_seen = false;
@@ -300,8 +319,8 @@ TEST_F(Reconstruction, EveryPointReproducesItsThrust) {
 }
 
 TEST_F(Reconstruction, WideFixedExitIsTheOptimalExpansion) {
-  const RunState optimal = run(1, 0.015);
-  const RunState wide = run(2, 0.1);
+  const RunState optimal = run(nozzle(1));
+  const RunState wide = run(nozzle(2, 0.1));
   for (std::int32_t j = 1; j <= 40; ++j) {
     SCOPED_TRACE(j);
     EXPECT_EQ(wide.P0[j], optimal.P0[j]);

@@ -167,18 +167,48 @@ TEST(ReportA, LayoutAndFiguresOfAClassCMotor) {
   }
 }
 
-TEST(ReportA, DesignationWithoutAClass) {
-  // An impulse above the N band leaves the class empty: the designation is
-  // the mean thrust alone.
+TEST(ReportA, DesignationAboveTheNBandAndWithoutAClass) {
+  // Past N the classes go on doubling with the certification figures'
+  // letters; an impulse with no class leaves the mean thrust alone.
+  struct Case {
+    double It, Fmed;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {30959, 3276.4, "   classe = classificação do motor =   O3276"},
+      {1e8, 50000, "   classe = classificação do motor =   AA50000"},
+      {0, 5, "   classe = classificação do motor =    5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "It " << c.It);
+    stage::ScratchCwd dir;
+    RunState s = class_c_motor(0);
+    s.It = c.It;
+    s.classe = motor_class(s.It);
+    s.Fmed = c.Fmed;
+    write_report_a(s);
+    const std::vector<std::string> L = stage::crlf_lines(dir.read("resultados/x_saida_A.txt"));
+    ASSERT_EQ(L.size(), 84u);
+    EXPECT_EQ(L[41], to_cp1252(c.line));
+  }
+}
+
+// With a propellant of one's own the condensed fraction is its constant at
+// every pressure: the propellant mass is the gas mass over (1 - chi).
+TEST(ReportA, MassesFollowTheConstantCondensedFraction) {
   stage::ScratchCwd dir;
-  RunState s = class_c_motor(0);
-  s.It = 3e4;
-  s.classe = motor_class(s.It);
-  s.Fmed = 5;
+  RunState s = class_c_motor(1);
+  s.options.propelente_k = 1.1361;
+  s.options.propelente_t0_k = 1720;
+  s.options.propelente_massa_molar = 39.86;
+  s.options.propelente_fracao_condensada = 0.42;
   write_report_a(s);
   const std::vector<std::string> L = stage::crlf_lines(dir.read("resultados/x_saida_A.txt"));
   ASSERT_EQ(L.size(), 84u);
-  EXPECT_EQ(L[41], to_cp1252("   classe = classificação do motor =    5"));
+  const double gas = 0.03 * 1000 * s.tq;
+  const double masses[3] = {gas, gas * 0.42 / (1 - 0.42), gas / (1 - 0.42)};
+  for (std::size_t r = 0; r < 3; ++r)
+    expect_rel(stage::number(L[81 + r].substr(0, 15)), masses[r], L[81 + r]);
 }
 
 }  // namespace
