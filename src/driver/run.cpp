@@ -16,13 +16,14 @@
 #include "output/output_worker.hpp"
 #include "output/run_log.hpp"
 #include "output/warnings.hpp"
+#include "page/page_more_sections.hpp"
+#include "page/page_sections.hpp"
+#include "page/web_page.hpp"
 #include "reports/certification_report.hpp"
 #include "reports/charts.hpp"
 #include "reports/eng_file.hpp"
 #include "reports/header_block.hpp"
 #include "reports/import_files.hpp"
-#include "page/page_more_sections.hpp"
-#include "page/page_sections.hpp"
 #include "reports/pressure_files.hpp"
 #include "reports/report_a.hpp"
 #include "reports/report_b.hpp"
@@ -31,7 +32,6 @@
 #include "reports/summary_chart.hpp"
 #include "reports/thrust_csv.hpp"
 #include "reports/uncertainty_report.hpp"
-#include "page/web_page.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "run/run_state.hpp"
@@ -42,6 +42,9 @@
 #include "figures/burn_rate.hpp"
 #include "reports/burn_rate_chart.hpp"
 #include "reports/burn_rate_files.hpp"
+
+// The tested motor as an openMotor motor file.
+#include "driver/tested_motor_file.hpp"
 
 namespace {
 
@@ -194,6 +197,9 @@ void run_evaluation() {
     if (s.in.chart_switch == 1) make_burn_rate_chart(s, *burn, plotter);
     warn_burn_rate(s, *burn);
   }
+
+  // The tested motor for openMotor (ric), from the burn rate's law.
+  if (o.ric && burn) write_tested_motor_file(s, *burn);
 
   // Measurement uncertainty (incerteza_* keys): after the outputs above, before the web page
   // (which shows It +- U_It and the letter's probability from `uncertainty`).

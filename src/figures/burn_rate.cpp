@@ -157,7 +157,7 @@ BurnRate burn_rate_of(const BurnInputs& in) {
   if (in.density_given > 0) {
     const double off = (in.density_given - b.density_from_mass) / b.density_from_mass;
     if (std::fabs(off) > 0.03)
-      b.warnings.push_back("grao_densidade_kg_m3 = " + shown(in.density_given) + " difere " +
+      b.warnings.push_back(in.density_source + " = " + shown(in.density_given) + " difere " +
                            shown(off * 100) + " % de M dividido pelo volume do grão (" +
                            shown(b.density_from_mass) + " kg/m³): confira M e a geometria");
   }
@@ -165,19 +165,26 @@ BurnRate burn_rate_of(const BurnInputs& in) {
 }
 
 Grain grain_of(const Options& o) {
+  GrainSegments k;
+  k.count = *o.grao_segmentos;
+  k.outside = *o.grao_diametro_externo_mm / 1000;
+  k.core = *o.grao_diametro_interno_mm / 1000;
+  k.length = *o.grao_comprimento_mm / 1000;
+  k.inhibited_faces = *o.grao_faces_inibidas;
+  return Grain{{k}};
+}
+
+Grain grain_of(const RicMotor& m) {
   Grain g;
-  g.segments = *o.grao_segmentos;
-  g.outside = *o.grao_diametro_externo_mm / 1000;
-  g.core = *o.grao_diametro_interno_mm / 1000;
-  g.length = *o.grao_comprimento_mm / 1000;
-  g.inhibited_faces = *o.grao_faces_inibidas;
+  for (const RicSegment& r : m.grains)
+    add_segments(g, {1, r.diameter, r.core_diameter, r.length, r.inhibited_ends});
   return g;
 }
 
 BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   const Options& o = s.options;
   BurnInputs in;
-  in.grain = grain_of(o);
+  in.grain = s.ric_motor ? grain_of(*s.ric_motor) : grain_of(o);
   in.dt = s.dt;
   in.throat_area = s.Ag;
   in.M = s.in.M;
@@ -187,6 +194,11 @@ BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   in.p_floor = o.queima_pressao_min_mpa.value_or(0);
   in.web_cut = o.queima_corte_alma;
   in.density_given = o.grao_densidade_kg_m3.value_or(0);
+  if (s.ric_motor) {
+    in.density_given = s.ric_motor->density;
+    in.density_source =
+        "a densidade do propelente do arquivo do openMotor (data.propellant.density)";
+  }
   for (std::int32_t i = s.first; i <= s.last; ++i) {
     in.t.push_back(s.T[i]);
     in.p0.push_back(s.P0[i]);

@@ -39,6 +39,7 @@ struct BurnInputs {
   double p_floor = 0;               // MPa, the fit's lowest pressure (0: none)
   double web_cut = 0.05;            // s/web kept inside [cut, 1 - cut]
   double density_given = 0;         // kg/m³, 0 when not given
+  std::string density_source = "grao_densidade_kg_m3";  // where it was given, as warnings name it
   /// The measured pressure at curve points from .. from + size - 1 (bar absolute); empty: none.
   std::size_t measured_from = 0;
   std::vector<double> measured_bar;
@@ -69,7 +70,12 @@ BurnRate burn_rate_of(const BurnInputs& in);
 /// The grain of the grao_* keys (all five given), in m.
 Grain grain_of(const Options& o);
 
-/// The run's burn rate (after the core stages), with the measured pressure of
-/// `measured` when it is not null. Throws RunError naming the burn rate's CSV
-/// when the processed curve has no flow to burn the grain with.
+/// The grain of an openMotor motor file: each BATES grain a segment, equal
+/// ones counted together, so that N equal grains give the keys' grain exactly.
+Grain grain_of(const RicMotor& m);
+
+/// The run's burn rate (after the core stages), its grain and given density
+/// from the motor file of ric_arquivo when there is one, else from the keys; with the measured
+/// pressure of `measured` when it is not null. Throws RunError naming the burn rate's CSV when the
+/// processed curve has no flow to burn the grain with.
 BurnRate burn_rate(const RunState& s, const PressureComparison* measured);

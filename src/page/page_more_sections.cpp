@@ -5,9 +5,9 @@
 #include <limits>
 #include <numeric>
 
+#include "page/page_sections.hpp"
 #include "reports/burn_rate_files.hpp"
 #include "reports/figure_lines.hpp"
-#include "page/page_sections.hpp"
 #include "reports/uncertainty_report.hpp"
 #include "run/paths.hpp"
 #include "textio/cp1252.hpp"
@@ -66,6 +66,24 @@ std::vector<FigureBlock> burn_rate_blocks(const BurnRate& b) {
   return blocks;
 }
 
+// The motor file of the tested motor (ric = 1): where its grain and its
+// propellant come from, and the link to it.
+PageGrid tested_motor_grid(const RunState& s) {
+  const Options& o = s.options;
+  const std::string grain =
+      o.ric_arquivo ? "os grãos de ric_arquivo (" + cp1252_to_utf8(*o.ric_arquivo) + ")"
+                    : "as chaves grao_* (" + std::to_string(o.grao_segmentos.value_or(0)) +
+                          " segmento(s) iguais)";
+  PageGrid g{
+      "Motor ensaiado para o openMotor (ric = 1)", {"arquivo", "grão", "propelente"}, {}, {}};
+  g.rows.push_back({{caso(s) + ".ric", caso(s) + ".ric"},
+                    {grain, ""},
+                    {"a e n da lei em pressão absoluta, k e m do modelo em p_c, t do c* do "
+                     "ensaio; a eficiência da tubeira dá o Cf do modelo em p_c",
+                     ""}});
+  return g;
+}
+
 }  // namespace
 
 PageSection burn_rate_page_section(const RunState& s, const BurnRate& b) {
@@ -75,6 +93,7 @@ PageSection burn_rate_page_section(const RunState& s, const BurnRate& b) {
   for (const std::string& w : b.warnings) sec.notes.push_back("AVISO: " + w);
   sec.tables = page_tables(burn_rate_blocks(b));
   sec.charts.push_back(burn_rate_chart(s, b));
+  if (s.options.ric) sec.grids.push_back(tested_motor_grid(s));
   return sec;
 }
 

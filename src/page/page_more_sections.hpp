@@ -9,7 +9,8 @@
 
 /// The burn rate (grao_* keys): its report's figures and warnings, and r
 /// against p in logarithmic scales, the fit's points apart from the others,
-/// with the fitted law.
+/// with the fitted law; with ric = 1, the tested motor's .ric, its grain's
+/// source and a link to it.
 PageSection burn_rate_page_section(const RunState& s, const BurnRate& b);
 
 /// The uncertainty report (incerteza_* keys): its figure lines; and, in the

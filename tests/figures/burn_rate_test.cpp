@@ -15,7 +15,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // A tube burning in its core only: 60 mm outside, 30 mm core, 100 mm long.
-const Grain kTube{1, 0.06, 0.03, 0.1, 2};
+const Grain kTube{{{1, 0.06, 0.03, 0.1, 2}}};
 
 TEST(BurnRegression, ATubeBurnedByAKnownFlowRegressesAsTheVolumeSays) {
   struct Row {
@@ -61,24 +61,25 @@ struct ExactBurn {
   double a = 5, n = 0.4;
   int points = 2000;
   double density = 1800;
+  const Grain* grain = &kTube;
 };
 
 BurnInputs exact_burn(const ExactBurn& e) {
   BurnInputs in;
-  in.grain = kTube;
+  in.grain = *e.grain;
   in.throat_area = 2e-4;
   in.pa = 1e5;
-  const double web_mm = grain_web(kTube) * 1000;
+  const double web_mm = grain_web(*e.grain) * 1000;
   const double T = std::pow(1 + web_mm * (e.n + 1) / e.a, 1 / (e.n + 1)) - 1;
   in.dt = T / (e.points - 1);
-  in.M = e.density * grain_volume(kTube, 0);
+  in.M = e.density * grain_volume(*e.grain, 0);
   for (int i = 0; i < e.points; ++i) {
     const double t = i * in.dt, p = 1 + t;
     const double s_mm = std::min(e.a * (std::pow(p, e.n + 1) - 1) / (e.n + 1), web_mm);
     const double r_mm = e.a * std::pow(p, e.n);
     in.t.push_back(10 + t);
     in.p0.push_back(p * 1e6);
-    in.flow.push_back(e.density * burning_area(kTube, s_mm / 1000) * r_mm / 1000);
+    in.flow.push_back(e.density * burning_area(*e.grain, s_mm / 1000) * r_mm / 1000);
   }
   return in;
 }
@@ -128,6 +129,50 @@ TEST(BurnRate, AnExactBurnGivesItsLawKnAndNakkasFigureBack) {
   EXPECT_NEAR(g.law.a, b.law.a, 1e-9);
   EXPECT_NEAR(g.law.n, b.law.n, 1e-9);
   EXPECT_NEAR(g.p_mpa.front(), 1, 1e-12);
+}
+
+TEST(BurnRate, SegmentsThatDifferBurnOutOneByOneAndGiveTheLawBack) {
+  // The inhibited-end segment's length sets its web (8 mm); the short BATES
+  // segment's too (10 mm); the tube's wall (15 mm) burns last.
+  const Grain mixed{{{1, 0.06, 0.03, 0.1, 2}, {2, 0.06, 0.02, 0.02, 0}, {1, 0.05, 0.02, 0.008, 1}}};
+  ExactBurn e;
+  e.grain = &mixed;
+  const BurnInputs in = exact_burn(e);
+  const BurnRate b = burn_rate_of(in);
+  // The regression of each point, but for the trapezoids' error in the burned volume.
+  double worst = 0;
+  for (std::size_t i = 0; i < b.t.size(); ++i) {
+    const double p = in.p0[i] / 1e6;
+    const double s_mm = std::min(e.a * (std::pow(p, e.n + 1) - 1) / (e.n + 1), 15.0);
+    worst = std::max(worst, std::fabs(b.s_mm[i] - s_mm));
+  }
+  EXPECT_LT(worst, 1e-3) << "mm";
+  ASSERT_TRUE(b.law.fitted);
+  EXPECT_NEAR(b.law.a, 5, 5e-4);
+  EXPECT_NEAR(b.law.n, 0.4, 1e-4);
+}
+
+TEST(BurnRate, AMotorFilesEqualGrainsBurnAsTheKeysSegments) {
+  Options o;
+  o.grao_segmentos = 5;
+  o.grao_diametro_externo_mm = 90;
+  o.grao_diametro_interno_mm = 30;
+  o.grao_comprimento_mm = 104.5;
+  o.grao_faces_inibidas = 0;
+  RicMotor m;
+  m.grains.assign(5, RicSegment{0.09, 0.03, 0.1045, 0, "Neither"});
+  const Grain from_keys = grain_of(o), from_file = grain_of(m);
+  ASSERT_EQ(from_file.kinds.size(), 1u);
+  ExactBurn keys, file;
+  keys.grain = &from_keys;
+  file.grain = &from_file;
+  const BurnRate a = burn_rate_of(exact_burn(keys)), b = burn_rate_of(exact_burn(file));
+  EXPECT_EQ(a.s_mm, b.s_mm);
+  EXPECT_EQ(a.ab_mm2, b.ab_mm2);
+  EXPECT_EQ(a.r_mm_s, b.r_mm_s);
+  EXPECT_EQ(a.law.a, b.law.a);
+  EXPECT_EQ(a.law.n, b.law.n);
+  EXPECT_EQ(a.volume_m3, b.volume_m3);
 }
 
 TEST(BurnRate, EachWarningComesFromItsFault) {

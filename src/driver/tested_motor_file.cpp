@@ -1,0 +1,79 @@
+#include "driver/tested_motor_file.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "figures/tested_motor.hpp"
+#include "nozzle/pressure_search.hpp"
+#include "output/warnings.hpp"
+#include "reports/ric_writer.hpp"
+#include "run/paths.hpp"
+#include "run/run_error.hpp"
+#include "textio/cp1252.hpp"
+#include "textio/shortest_number.hpp"
+
+namespace {
+
+// The grain as tested: the motor file's grains as read, or the keys' equal
+// segments, forward first.
+std::vector<RicSegment> tested_grains(const RunState& s) {
+  if (s.ric_motor) return s.ric_motor->grains;
+  const Options& o = s.options;
+  RicSegment g;
+  g.diameter = *o.grao_diametro_externo_mm / 1000;
+  g.core_diameter = *o.grao_diametro_interno_mm / 1000;
+  g.length = *o.grao_comprimento_mm / 1000;
+  g.inhibited_ends = *o.grao_faces_inibidas;
+  g.inhibited = g.inhibited_ends == 0 ? "Neither" : g.inhibited_ends == 1 ? "Top" : "Both";
+  return std::vector<RicSegment>(static_cast<std::size_t>(*o.grao_segmentos), g);
+}
+
+std::string propellant_name(const RunState& s) {
+  if (s.options.propelente_nome) return cp1252_to_utf8(*s.options.propelente_nome);
+  if (s.ric_motor && !s.ric_motor->propellant_name.empty()) return s.ric_motor->propellant_name;
+  return "propelente " + std::to_string(s.in.propellant);
+}
+
+}  // namespace
+
+void write_tested_motor_file(const RunState& s, const BurnRate& b) {
+  const std::string path = result_path(s.in.Caso, ".ric");
+  const PowerLaw law = absolute_pressure_law(s, b);
+  if (!b.law.fitted || !law.fitted)
+    throw RunError(path, "a taxa de queima não ajustou a lei r = a·p^n (" +
+                             std::to_string(b.law.points) +
+                             " ponto(s) na faixa do ajuste): sem ela não há propelente para o "
+                             "openMotor, e o arquivo não foi escrito");
+
+  TestedMotorInputs in;
+  in.grains = tested_grains(s);
+  in.name = propellant_name(s);
+  in.M = s.in.M;
+  in.Dg = s.in.Dg;
+  in.De = s.in.De;
+  in.pa = s.in.pa;
+  in.mode = s.in.mode;
+  in.a_si = law.a_si;
+  in.n = law.n;
+  in.p_c = law.p_c * 1e6;
+  in.p_max = *std::max_element(s.P0.begin() + s.first, s.P0.begin() + s.last + 1);
+  // The gas and the thrust coefficient of the nozzle model at p_c.
+  const NozzleModel model = nozzle_model(s);
+  TrialState t;
+  evaluate_trial(model, in.p_c, t);
+  in.k = t.k;
+  const std::optional<double>& molar = s.options.propelente_massa_molar;
+  in.m = model.propellant.constant && molar ? *molar : kOpenMotorGasConstant / t.R;
+  in.model_cf = t.Fk / (in.p_c * s.Ag);
+  in.c_star = firing_c_star(s);
+
+  const TestedMotor motor = tested_motor(in);
+  const std::string problem = openmotor_range_error(motor.motor);
+  if (!problem.empty()) throw RunError(path, problem + "; o arquivo não foi escrito");
+  write_ric_file(path, motor.motor);
+  if (motor.ambient_clamped)
+    warn("arquivo do openMotor (" + cp1252_to_utf8(path) +
+         "): a pressão ambiente pa = " + shortest(s.in.pa) +
+         " Pa passa do máximo que o openMotor aceita (102000 Pa, acima disso ele simula o "
+         "vácuo); ambPressure foi escrito como 102000");
+}
