@@ -9,6 +9,7 @@
 
 #include "figures/burn_rate.hpp"
 #include "figures/firing_prediction.hpp"
+#include "figures/propellant_choice.hpp"
 #include "inputs/input_files.hpp"
 #include "inputs/options_file.hpp"
 #include "platform/platform.hpp"
@@ -179,6 +180,7 @@ std::optional<Firing> read_firing(const std::string& folder,
     f.options = parse_options_file(source);
   }
   f.gauge = f.options.queima_pressao == "manometrica";
+  f.propellant = propellant_of(f.in, f.options);
   if (f.options.propelente_nome) f.group = cp1252_to_utf8(*f.options.propelente_nome);
   if (f.options.burn_rate()) f.grain = grain_of(f.options);
 

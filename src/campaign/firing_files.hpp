@@ -7,6 +7,7 @@
 #include "campaign/comparison.hpp"
 #include "figures/pooled_burn_law.hpp"
 #include "physics/grain_geometry.hpp"
+#include "physics/propellant.hpp"
 #include "run/run_state.hpp"
 
 // What the campaign reads of a case's burn rate, from the files the case
@@ -20,6 +21,7 @@ struct Firing {
   std::string caso;    // Windows-1252
   std::string group;   // UTF-8: the propellant's name, "" when the case gives none
   CaseData in;         // the case file
+  Propellant propellant;  // what the case's nozzle model expanded
   Options options;     // as parsed
   bool gauge = false;  // queima_pressao = manometrica
   bool law = false;    // the case's burn rate found a law (its report has a)

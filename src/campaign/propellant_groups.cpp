@@ -24,7 +24,7 @@ FiringMotor motor_of(const Firing& f) {
   m.pa = f.in.pa;
   m.gauge = f.gauge;
   m.volume_per_kg = grain_volume(m.grain, 0) / (f.model_mass_g / 1000);
-  const NozzleModel nozzle{f.in.propellant, f.in.mode, f.in.pa, kPi * 0.25 * f.in.Dg * f.in.Dg,
+  const NozzleModel nozzle{f.propellant, f.in.mode, f.in.pa, kPi * 0.25 * f.in.Dg * f.in.Dg,
                            f.in.Dg,         f.in.De};
   m.nozzle = [nozzle](double p0) {
     TrialState t;

@@ -55,7 +55,7 @@ void install_firing(const WorkDir& dir, const std::string& folder, SimulatedFiri
                     const std::string& more_options = "") {
   f.Dg = throat_for_pressure(f, p_mpa);
   install_case(dir, folder, simulated_case(f, folder));
-  dir.write(folder + "/entrada/propulsigraf_3p0_opcoes.txt", grain_options(f.grain, more_options));
+  dir.write(folder + "/entrada/propulsigraf_3p0_opcoes.txt", grain_options(f.grain.kinds[0], more_options));
 }
 
 RunResult run_campaign(const WorkDir& dir, const std::vector<std::string>& folders) {
@@ -65,7 +65,7 @@ RunResult run_campaign(const WorkDir& dir, const std::vector<std::string>& folde
   return dir.run(o);
 }
 
-TEST(PropellantRun, OneLawFromFourFiringsAndEachPredicted) {
+TEST(CampaignPropellant, OneLawFromFourFiringsAndEachPredicted) {
   WorkDir dir;
   SimulatedFiring f;
   f.law = power_law(5.0, 0.35);

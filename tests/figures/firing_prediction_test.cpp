@@ -16,7 +16,7 @@ constexpr double kThrustPerPa = 3e-5;  // N per Pa
 
 FiringMotor motor(bool gauge) {
   FiringMotor m;
-  m.grain = {1, 0.05, 0.02, 0.1, 2};  // a tube burning in its core only
+  m.grain = {{{1, 0.05, 0.02, 0.1, 2}}};  // a tube burning in its core only
   m.pa = 1e5;
   m.gauge = gauge;
   m.volume_per_kg = 1.0 / 1800;
@@ -75,9 +75,10 @@ TEST(FiringPrediction, TubeBurnTimeAndImpulseByHand) {
   const double a = 5;
   const PredictedFiring f = predict_firing(m, law(a, 0.5), 2000);
   ASSERT_TRUE(f.done);
-  const double beta = a * a * kPi * m.grain.length / (1e12 * m.volume_per_kg * kFlowPerPa);
+  const GrainSegments& tube = m.grain.kinds[0];
+  const double beta = a * a * kPi * tube.length / (1e12 * m.volume_per_kg * kFlowPerPa);
   const double web = grain_web(m.grain);
-  const double tb = std::log((m.grain.core + 2 * web) / m.grain.core) / (2 * beta);
+  const double tb = std::log((tube.core + 2 * web) / tube.core) / (2 * beta);
   EXPECT_NEAR(f.t.back(), tb, 1e-6 * tb);
   EXPECT_NEAR(f.tq5, tb, 1e-6 * tb);
   const double mass = grain_volume(m.grain, 0) / m.volume_per_kg;

@@ -12,7 +12,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 NozzleModel nozzle_of(const SimulatedFiring& f, double Dg) {
-  return {f.propellant, f.mode, f.pa, kPi * 0.25 * Dg * Dg, Dg, f.mode == 2 ? 2 * Dg : Dg};
+  Propellant propellant;
+  propellant.index = f.propellant;
+  return {propellant, f.mode, f.pa, kPi * 0.25 * Dg * Dg, Dg, f.mode == 2 ? 2 * Dg : Dg};
 }
 
 // The pressure (Pa) at which burning area `ab` makes what the nozzle lets out,
@@ -36,7 +38,7 @@ double throat_for_pressure(const SimulatedFiring& f, double p_mpa) {
   // The flow grows with the throat's area: bisect on the diameter.
   TrialState t;
   const double ab = burning_area(f.grain, 0);
-  double lo = 1e-4, hi = f.grain.core;
+  double lo = 1e-4, hi = f.grain.kinds[0].core;
   for (int k = 0; k < 100; ++k) {
     const double mid = 0.5 * (lo + hi);
     (balance(f, nozzle_of(f, mid), ab, t) / 1e6 > p_mpa ? lo : hi) = mid;
@@ -91,8 +93,8 @@ MotorCase simulated_case(const SimulatedFiring& f, const std::string& caso) {
   return c;
 }
 
-std::string grain_options(const Grain& g, const std::string& more) {
-  return "grao_segmentos = " + std::to_string(g.segments) +
+std::string grain_options(const GrainSegments& g, const std::string& more) {
+  return "grao_segmentos = " + std::to_string(g.count) +
          "\r\ngrao_diametro_externo_mm = " + number_text(g.outside * 1000) +
          "\r\ngrao_diametro_interno_mm = " + number_text(g.core * 1000) +
          "\r\ngrao_comprimento_mm = " + number_text(g.length * 1000) +

@@ -16,7 +16,7 @@ namespace pgtest {
 using RateLaw = std::function<double(double p_mpa)>;
 
 struct SimulatedFiring {
-  Grain grain{2, 0.05, 0.02, 0.075, 0};  // two BATES segments, 50 × 20 × 75 mm
+  Grain grain{{{2, 0.05, 0.02, 0.075, 0}}};  // two BATES segments, 50 × 20 × 75 mm
   double density = 1800;                 // kg/m³
   double Dg = 0.009;                     // m
   double pa = 101325;                    // Pa
@@ -33,8 +33,9 @@ double throat_for_pressure(const SimulatedFiring& f, double p_mpa);
 /// the grain, the throat, ambient pressure and mode) and its record.
 MotorCase simulated_case(const SimulatedFiring& f, const std::string& caso);
 
-/// The options file lines of the grain (grao_*), CR LF, and `more` after them.
-std::string grain_options(const Grain& g, const std::string& more = "");
+/// The options file lines of a grain of equal segments (grao_*), CR LF, and
+/// `more` after them.
+std::string grain_options(const GrainSegments& g, const std::string& more = "");
 
 /// r = a·pⁿ, and the law with n1 below `p_break` MPa and n2 above, continuous.
 RateLaw power_law(double a, double n);
