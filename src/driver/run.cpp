@@ -11,6 +11,7 @@
 #include "inputs/options_file.hpp"
 #include "inputs/pressure_record.hpp"
 #include "inputs/record_import.hpp"
+#include "inputs/ric_motor_input.hpp"
 #include "nozzle/model_comparison.hpp"
 #include "nozzle/pressure_search.hpp"
 #include "output/output_worker.hpp"
@@ -99,6 +100,8 @@ void run_evaluation() {
     LineSource pressure(input_path(*s.options.pressao_arquivo));
     s.pressure = read_pressure_record(pressure, s.options, s.in.pa);
   }
+  // openMotor's motor file (ric_arquivo): read and checked here, before any output file.
+  read_ric_motor(s);
   // The record import (registro_* keys): the record is read and checked here,
   // before any output file; the core then reads its samples as a plain record's.
   if (s.options.registro.on) {

@@ -157,9 +157,10 @@ BurnRate burn_rate_of(const BurnInputs& in) {
   if (in.density_given > 0) {
     const double off = (in.density_given - b.density_from_mass) / b.density_from_mass;
     if (std::fabs(off) > 0.03)
-      b.warnings.push_back(in.density_source + " = " + shown(in.density_given) + " difere " +
-                           shown(off * 100) + " % de M dividido pelo volume do grão (" +
-                           shown(b.density_from_mass) + " kg/m³): confira M e a geometria");
+      b.warnings.push_back(std::string(in.density_name) + " = " + shown(in.density_given) +
+                           " difere " + shown(off * 100) +
+                           " % de M dividido pelo volume do grão (" + shown(b.density_from_mass) +
+                           " kg/m³): confira M e a geometria");
   }
   return b;
 }
@@ -184,6 +185,7 @@ Grain grain_of(const RicMotor& m) {
 BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   const Options& o = s.options;
   BurnInputs in;
+  // The motor file's grain and density, checked when the file was read.
   in.grain = s.ric_motor ? grain_of(*s.ric_motor) : grain_of(o);
   in.dt = s.dt;
   in.throat_area = s.Ag;
@@ -196,8 +198,7 @@ BurnRate burn_rate(const RunState& s, const PressureComparison* measured) {
   in.density_given = o.grao_densidade_kg_m3.value_or(0);
   if (s.ric_motor) {
     in.density_given = s.ric_motor->density;
-    in.density_source =
-        "a densidade do propelente do arquivo do openMotor (data.propellant.density)";
+    in.density_name = "data.propellant.density do arquivo do motor";
   }
   for (std::int32_t i = s.first; i <= s.last; ++i) {
     in.t.push_back(s.T[i]);

@@ -39,7 +39,7 @@ struct BurnInputs {
   double p_floor = 0;               // MPa, the fit's lowest pressure (0: none)
   double web_cut = 0.05;            // s/web kept inside [cut, 1 - cut]
   double density_given = 0;         // kg/m³, 0 when not given
-  std::string density_source = "grao_densidade_kg_m3";  // where it was given, as warnings name it
+  const char* density_name = "grao_densidade_kg_m3";  // where the given density comes from
   /// The measured pressure at curve points from .. from + size - 1 (bar absolute); empty: none.
   std::size_t measured_from = 0;
   std::vector<double> measured_bar;

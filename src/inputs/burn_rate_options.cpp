@@ -58,6 +58,16 @@ const KeyRule kRules[] = {
 };
 
 void check(const Options& o, const CaseData& c, const KeyLines& lines, const std::string& path) {
+  // The motor file's grain replaces the keys' (and its density grao_densidade_kg_m3).
+  if (o.ric_arquivo) {
+    for (const auto& [key, number] : lines)
+      if (key.rfind("grao_", 0) == 0)
+        throw RunError(path, "linha " + std::to_string(number) + ": a chave " + key +
+                                 " não pode vir com ric_arquivo (linha " +
+                                 std::to_string(lines.at("ric_arquivo")) +
+                                 "): o grão e a sua massa específica vêm do arquivo do motor");
+    return;
+  }
   // The geometry key given first in the file names the line of a missing one.
   const char* given = nullptr;
   for (const char* key : kGeometryKeys)

@@ -64,5 +64,6 @@ extern const OptionGroup kSummaryOptions;
 extern const OptionGroup kRecordImportOptions;  // registro_*, celula_*, tara_ate_s
 extern const OptionGroup kBurnRateOptions;      // the propellant's burn rate
 extern const OptionGroup kPropellantOptions;    // propelente_*: a propellant of one's own
+extern const OptionGroup kRicOptions;           // openMotor's motor files
 extern const OptionGroup kUncertaintyOptions;   // incerteza_*
 extern const OptionGroup kPageOptions;          // the report as one web page

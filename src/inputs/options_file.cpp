@@ -35,6 +35,8 @@ const OptionGroup* const kGroups[] = {
     &kBurnRateOptions,
     // A propellant of one's own.
     &kPropellantOptions,
+    // openMotor's motor files.
+    &kRicOptions,
     // Measurement uncertainty.
     &kUncertaintyOptions,
     // The report as one web page.

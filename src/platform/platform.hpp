@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -23,6 +24,16 @@ bool remove_file(const std::string& path);
 
 /// Whether `path` names an existing folder (a link to one counts).
 bool is_folder(const std::string& path);
+
+/// What a path names, links followed: nothing, a regular file, a folder, or
+/// anything else (a device, a FIFO, a socket), which an input file must not be.
+enum class FileKind { Missing, Regular, Folder, Other };
+struct FileInfo {
+  FileKind kind = FileKind::Missing;
+  std::uint64_t size = 0;  // bytes, of a regular file
+};
+/// What `path` names, looked at without opening it (a FIFO would block).
+FileInfo file_info(const std::string& path);
 
 /// Puts the finished file `from` in place of `to`, replacing `to` when it
 /// exists; returns false (errno set) when it cannot. `to` never holds a

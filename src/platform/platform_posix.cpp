@@ -58,6 +58,14 @@ bool is_folder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+FileInfo file_info(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return {};
+  if (S_ISDIR(info.st_mode)) return {FileKind::Folder, 0};
+  if (!S_ISREG(info.st_mode)) return {FileKind::Other, 0};
+  return {FileKind::Regular, static_cast<std::uint64_t>(info.st_size)};
+}
+
 bool publish_file(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }

@@ -46,8 +46,8 @@ struct Options {
   std::optional<double> queima_pressao_min_mpa;
   double queima_corte_alma = 0.05;  // s/web kept inside [corte, 1 - corte]
   std::string queima_pressao = "absoluta";
-  /// The burn-rate outputs are on.
-  bool burn_rate() const { return grao_segmentos.has_value(); }
+  /// The burn-rate outputs are on: a grain from the grao_* keys or from ric_arquivo.
+  bool burn_rate() const { return grao_segmentos.has_value() || ric_arquivo.has_value(); }
 
   // A propellant of one's own (propelente_*): with k, T0 and the molar mass
   // the nozzle model takes these constants in place of the index's fits.

@@ -1,0 +1,78 @@
+#include "inputs/ric_motor_input.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "inputs/ric_file.hpp"
+#include "output/warnings.hpp"
+#include "run/paths.hpp"
+#include "run/run_error.hpp"
+#include "textio/cp1252.hpp"
+
+namespace {
+
+std::string shown(double v) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  return std::string(text, end);
+}
+
+// A warning when the file's diameter differs from the case's by more than 1 %.
+void compare(const std::string& path, const char* key, double file_value, const char* item,
+             double case_value) {
+  const double off = (file_value - case_value) / case_value;
+  if (!(std::fabs(off) > 0.01)) return;
+  char percent[32];
+  const auto end =
+      std::to_chars(percent, percent + sizeof percent, off * 100, std::chars_format::fixed, 1).ptr;
+  warn("arquivo " + message_text(path) + ": " + key + " = " + shown(file_value) + " m difere " +
+       std::string(percent, end) + " % de " + item + " = " + shown(case_value) +
+       " m; o programa usa o valor do caso");
+}
+
+void take_propellant(const std::string& path, const RicMotor& m, Options& o) {
+  const RicTab& first = m.tabs.front();
+  for (std::size_t i = 1; i < m.tabs.size(); ++i) {
+    const RicTab& t = m.tabs[i];
+    std::string differ;
+    const auto add = [&](const char* name, double a, double b) {
+      if (a == b) return;
+      if (!differ.empty()) differ += ", ";
+      differ += std::string(name) + " (" + shown(a) + " e " + shown(b) + ")";
+    };
+    add("k", first.k, t.k);
+    add("t", first.t, t.t);
+    add("m", first.m, t.m);
+    if (!differ.empty())
+      throw RunError(path, "as tabs 1 e " + std::to_string(i + 1) + " do propelente diferem em " +
+                               differ +
+                               "; com propelente_ric = 1 todas as tabs devem ter os mesmos k, t e "
+                               "m (só a e n podem mudar)");
+  }
+  o.propelente_k = first.k;
+  o.propelente_t0_k = first.t;
+  o.propelente_massa_molar = first.m;
+}
+
+}  // namespace
+
+void read_ric_motor(RunState& s) {
+  Options& o = s.options;
+  if (!o.ric_arquivo) return;
+  const std::string path = input_path(*o.ric_arquivo);
+  RicMotor m = read_ric_file(path);
+  if (o.propelente_ric) take_propellant(path, m, o);
+  if (!o.propelente_nome && !m.propellant_name.empty()) {
+    const std::string name = to_cp1252(m.propellant_name);
+    if (name.size() > 60 || name.find('=') != std::string::npos)
+      throw RunError(path, "o nome do propelente, '" + message_text(name) +
+                               "', tem mais de 60 caracteres ou um '='; dê o nome com a chave "
+                               "propelente_nome");
+    o.propelente_nome = name;
+  }
+  compare(path, "data.nozzle.throat", m.nozzle.throat, "Dg (item 11 do caso)", s.in.Dg);
+  if (s.in.mode == 2)
+    compare(path, "data.nozzle.exit", m.nozzle.exit, "De (item 14 do caso)", s.in.De);
+  s.ric_motor = std::move(m);
+}
