@@ -12,6 +12,7 @@
 #include "figures/propellant_choice.hpp"
 #include "inputs/input_files.hpp"
 #include "inputs/options_file.hpp"
+#include "inputs/ric_file.hpp"
 #include "platform/platform.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
@@ -180,9 +181,22 @@ std::optional<Firing> read_firing(const std::string& folder,
     f.options = parse_options_file(source);
   }
   f.gauge = f.options.queima_pressao == "manometrica";
-  f.propellant = propellant_of(f.in, f.options);
   if (f.options.propelente_nome) f.group = cp1252_to_utf8(*f.options.propelente_nome);
-  if (f.options.burn_rate()) f.grain = grain_of(f.options);
+  if (f.options.ric_arquivo) {
+    const RicMotor m = read_ric_file(base + input_path(*f.options.ric_arquivo).substr(2));
+    if (f.options.propelente_ric && !m.tabs.empty()) {
+      f.options.propelente_k = m.tabs.front().k;
+      f.options.propelente_t0_k = m.tabs.front().t;
+      f.options.propelente_massa_molar = m.tabs.front().m;
+    }
+    if (f.group.empty()) f.group = m.propellant_name;
+    f.grain = grain_of(m);
+    f.grains = m.grains;
+  } else if (f.options.burn_rate()) {
+    f.grain = grain_of(f.options);
+    f.grains = motor_segments_of(f.options);
+  }
+  f.propellant = propellant_of(f.in, f.options);
 
   const auto report = report_fields(txt);
   f.model_mass_g = field(report, "massa_modelo", txt);

@@ -8,6 +8,7 @@
 #include "figures/pooled_burn_law.hpp"
 #include "physics/grain_geometry.hpp"
 #include "physics/propellant.hpp"
+#include "run/ric_motor.hpp"
 #include "run/run_state.hpp"
 
 // What the campaign reads of a case's burn rate, from the files the case
@@ -15,23 +16,28 @@
 // options file read again quietly (parse only), to fit the propellant across
 // the campaign's firings. Nothing is recomputed from the record.
 
-/// One firing: a case whose burn rate ran in this campaign.
+/// One firing: a case whose burn rate ran in this campaign. Its grain, its
+/// propellant and its name as the case's run took them: the grao_* keys or
+/// the motor file of ric_arquivo (read again), propelente_nome or the motor
+/// file's propellant name, propelente_* or (propelente_ric) the motor file's
+/// k, t and m.
 struct Firing {
-  std::string folder;  // UTF-8, as given
-  std::string caso;    // Windows-1252
-  std::string group;   // UTF-8: the propellant's name, "" when the case gives none
-  CaseData in;         // the case file
+  std::string folder;     // UTF-8, as given
+  std::string caso;       // Windows-1252
+  std::string group;      // UTF-8: the propellant's name, "" when the case gives none
+  CaseData in;            // the case file
   Propellant propellant;  // what the case's nozzle model expanded
-  Options options;     // as parsed
-  bool gauge = false;  // queima_pressao = manometrica
-  bool law = false;    // the case's burn rate found a law (its report has a)
+  Options options;        // as parsed
+  bool gauge = false;     // queima_pressao = manometrica
+  bool law = false;       // the case's burn rate found a law (its report has a)
   double a = 0, n = 0, r2 = 0, p_c = 0, r_c = 0;  // the firing's own law (MPa, mm/s)
   double p_nakka = 0, r_nakka = 0;
   double model_mass_g = 0;  // massa_modelo: the unscaled flow's mass
   std::optional<Grain> grain;
-  FiringPoints points;            // the fit rows (no_ajuste = 1)
-  std::vector<double> t, p;       // every row: time from the first row (s), pressure (MPa)
-  std::optional<double> It, tq5;  // measured: report A's It; tq5 as the certification takes it
+  std::vector<RicSegment> grains;  // the same grain as a motor file lists it, forward first
+  FiringPoints points;             // the fit rows (no_ajuste = 1)
+  std::vector<double> t, p;        // every row: time from the first row (s), pressure (MPa)
+  std::optional<double> It, tq5;   // measured: report A's It; tq5 as the certification takes it
 };
 
 /// The case's firing when its burn rate ran in this campaign (fresh

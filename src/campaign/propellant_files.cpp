@@ -132,7 +132,11 @@ void add_piece_lines(std::vector<std::string>& out, const PiecewiseLaw& law) {
 
 }  // namespace
 
-std::vector<std::string> group_figure_lines(const PropellantGroup& g) {
+std::string group_motor_name(std::size_t k) {
+  return "campanha_propelente_" + std::to_string(k) + ".ric";
+}
+
+std::vector<std::string> group_figure_lines(const PropellantGroup& g, std::size_t k) {
   std::vector<std::string> out;
   out.push_back(line("grupo", "nome do grupo", g.name));
   out.push_back(
@@ -161,6 +165,10 @@ std::vector<std::string> group_figure_lines(const PropellantGroup& g) {
         "queima erosiva e a erosão da garganta entortam; a dos pontos centrais só nas "
         "diferenças entre os ensaios: prefira a_central e n_central)");
   add_piece_lines(out, g.pieces);
+  out.push_back(g.motor
+                    ? "   (o motor do primeiro ensaio com a lei por faixas, para o openMotor: " +
+                          group_motor_name(k) + ")"
+                    : "   (" + group_motor_name(k) + " não foi escrito: " + g.no_motor + ")");
   return out;
 }
 
@@ -193,7 +201,7 @@ std::string propellant_report(const std::vector<PropellantGroup>& groups,
   for (std::size_t k = 0; k < groups.size(); ++k) {
     const PropellantGroup& g = groups[k];
     text += "\n ---------- GRUPO " + std::to_string(k + 1) + " ----------\n\n";
-    for (const std::string& l : group_figure_lines(g)) text += l + "\n";
+    for (const std::string& l : group_figure_lines(g, k + 1)) text += l + "\n";
     if (!g.fitted()) continue;
     text +=
         "\n   ensaios do grupo (a, n, r2: a lei de cada ensaio; previsto: com a lei por "

@@ -22,7 +22,11 @@ struct LeftOutFiring {
 /// peca_i_p_min, peca_i_p_max, peca_i_a, peca_i_n. A group of one firing has
 /// its grupo and ensaios lines and a line saying that a law across firings
 /// needs two.
-std::vector<std::string> group_figure_lines(const PropellantGroup& g);
+/// The k-th group's (from 1) motor file is named on a line of its own.
+std::vector<std::string> group_figure_lines(const PropellantGroup& g, std::size_t k);
+
+/// "campanha_propelente_<k>.ric".
+std::string group_motor_name(std::size_t k);
 
 /// The headings and the rows of a group's table of firings (UTF-8): pasta,
 /// Caso, Dg, p_c, r_c, the firing's own a, n and r², its Nakka point, It and

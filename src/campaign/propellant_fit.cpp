@@ -4,10 +4,12 @@
 
 #include "campaign/burn_rate_overlay.hpp"
 #include "campaign/firing_files.hpp"
+#include "campaign/group_motor_file.hpp"
 #include "campaign/propellant_groups.hpp"
 #include "campaign/propellant_page.hpp"
 #include "campaign/published_file.hpp"
 #include "evaluation/parallel_jobs.hpp"
+#include "reports/ric_writer.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
 
@@ -33,7 +35,9 @@ PropellantOutputs write_propellant_files(const std::vector<CaseRun>& runs, const
   }
   if (firings.empty() && out.left_out.empty()) return out;
 
-  const std::vector<PropellantGroup> groups = propellant_groups(std::move(firings), threads);
+  std::vector<PropellantGroup> groups = propellant_groups(std::move(firings), threads);
+  for (PropellantGroup& g : groups)
+    if (g.fitted()) g.motor = group_motor(g, g.no_motor);
   publish_whole_file(dir + "/campanha_propelente.txt", propellant_report(groups, out.left_out));
   out.files.push_back("campanha_propelente.txt");
   publish_whole_file(dir + "/campanha_propelente.csv", propellant_csv(groups));
@@ -44,6 +48,12 @@ PropellantOutputs write_propellant_files(const std::vector<CaseRun>& runs, const
     make_burn_rate_chart(groups, dir, plotter);
     out.files.push_back("campanha_queima.png");
     out.files.push_back("campanha_queima.gnu");
+  }
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    if (!groups[k].motor) continue;
+    const std::string name = group_motor_name(k + 1);
+    publish_whole_file(dir + "/" + name, ric_text(*groups[k].motor));
+    out.files.push_back(name);
   }
   out.sections.push_back(propellant_section(groups, out.left_out));
   return out;

@@ -1,5 +1,6 @@
 #include "campaign/propellant_groups.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -25,7 +26,7 @@ FiringMotor motor_of(const Firing& f) {
   m.gauge = f.gauge;
   m.volume_per_kg = grain_volume(m.grain, 0) / (f.model_mass_g / 1000);
   const NozzleModel nozzle{f.propellant, f.in.mode, f.in.pa, kPi * 0.25 * f.in.Dg * f.in.Dg,
-                           f.in.Dg,         f.in.De};
+                           f.in.Dg,      f.in.De};
   m.nozzle = [nozzle](double p0) {
     TrialState t;
     if (!evaluate_trial(nozzle, p0, t)) return NozzlePoint{};
@@ -34,13 +35,17 @@ FiringMotor motor_of(const Firing& f) {
   return m;
 }
 
-// RMS of predicted minus reconstructed pressure over the predicted burn, each
-// on the time from its own start.
+// RMS of predicted minus reconstructed pressure over the burn: the points of
+// the processed curve at 5 % of its highest pressure or more (as Nakka's
+// figure takes the burn) within the predicted burn, each curve on the time
+// from its own start.
 std::optional<double> pressure_rms(const PredictedFiring& pred, const Firing& f) {
-  if (!pred.done || pred.t.empty()) return std::nullopt;
+  if (!pred.done || pred.t.empty() || f.p.empty()) return std::nullopt;
+  const double level = 0.05 * *std::max_element(f.p.begin(), f.p.end());
   double squares = 0;
   std::size_t n = 0, k = 0;
   for (std::size_t i = 0; i < f.t.size() && f.t[i] <= pred.t.back(); ++i) {
+    if (!(f.p[i] >= level)) continue;
     while (k + 1 < pred.t.size() && pred.t[k + 1] < f.t[i]) ++k;
     double p = pred.p[k];
     if (k + 1 < pred.t.size() && pred.t[k + 1] > pred.t[k])

@@ -7,6 +7,7 @@
 #include "figures/firing_prediction.hpp"
 #include "figures/piecewise_burn_law.hpp"
 #include "figures/pooled_burn_law.hpp"
+#include "run/ric_motor.hpp"
 
 // The campaign's firings grouped by propellant, and each group's laws: the
 // pooled law with its jackknife errors, the laws through the firings' Nakka
@@ -31,6 +32,8 @@ struct PropellantGroup {
   JackknifeErrors errors;
   PiecewiseLaw pieces;
   std::vector<std::string> warnings;  // UTF-8 sentences
+  std::optional<RicMotor> motor;      // its motor file with the piecewise law (group_motor)
+  std::string no_motor;               // UTF-8: why it has none
 
   /// A law across firings needs two of them, in one fit reference.
   bool fitted() const { return firings.size() >= 2 && !mixed_reference; }

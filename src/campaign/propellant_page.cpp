@@ -140,7 +140,7 @@ PageSection propellant_section(const std::vector<PropellantGroup>& groups,
   for (std::size_t k = 0; k < groups.size(); ++k) {
     const PropellantGroup& g = groups[k];
     PageTable table{"Grupo " + std::to_string(k + 1) + ": " + g.name, {}};
-    for (const std::string& line : group_figure_lines(g)) {
+    for (const std::string& line : group_figure_lines(g, k + 1)) {
       PageFigure f;
       if (as_figure(line, f))
         table.figures.push_back(f);

@@ -4,13 +4,18 @@
 // fit references, and burn-rate files that cannot be read.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "campaign/campaign_fixture.hpp"
+#include "campaign/propellant_fit.hpp"
+#include "campaign/propellant_groups.hpp"
+#include "reports/chart_plotter.hpp"
 #include "support/firing_simulator.hpp"
 #include "support/motor_case.hpp"
 #include "support/work_dir.hpp"
@@ -55,7 +60,8 @@ void install_firing(const WorkDir& dir, const std::string& folder, SimulatedFiri
                     const std::string& more_options = "") {
   f.Dg = throat_for_pressure(f, p_mpa);
   install_case(dir, folder, simulated_case(f, folder));
-  dir.write(folder + "/entrada/propulsigraf_3p0_opcoes.txt", grain_options(f.grain.kinds[0], more_options));
+  dir.write(folder + "/entrada/propulsigraf_3p0_opcoes.txt",
+            grain_options(f.grain.kinds[0], more_options));
 }
 
 RunResult run_campaign(const WorkDir& dir, const std::vector<std::string>& folders) {
@@ -76,7 +82,6 @@ TEST(CampaignPropellant, OneLawFromFourFiringsAndEachPredicted) {
   const RunResult r = run_campaign(dir, folders);
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   const std::string report = dir.read("campanha/campanha_propelente.txt");
-  std::cerr << report;
   EXPECT_NEAR(group_value(report, "KNSB", "a"), 5.0, 0.05);
   EXPECT_NEAR(group_value(report, "KNSB", "n"), 0.35, 0.01);
   EXPECT_EQ(group_value(report, "KNSB", "pecas"), 1);
@@ -91,6 +96,161 @@ TEST(CampaignPropellant, OneLawFromFourFiringsAndEachPredicted) {
     const double tq5 = std::stod(rows[i][13]), tq5_pred = std::stod(rows[i][14]);
     EXPECT_NEAR(it_pred, it, 0.01 * it) << rows[i][1];
     EXPECT_NEAR(tq5_pred, tq5, 0.02 * tq5) << rows[i][1];
+  }
+}
+
+TEST(CampaignPropellant, TwoRegimesGiveTwoPiecesWithTheBreakBetweenThem) {
+  WorkDir dir;
+  SimulatedFiring f;
+  f.law = two_regime_law(4.0, 0.6, 0.2, 3.0);
+  const std::vector<std::string> folders = {"e1", "e2", "e3", "e4"};
+  const double pressures[] = {1.6, 2.4, 4.2, 6.5};
+  for (int i = 0; i < 4; ++i) install_firing(dir, folders[i], f, pressures[i]);
+  const RunResult r = run_campaign(dir, folders);
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const std::string report = dir.read("campanha/campanha_propelente.txt");
+  const std::string group = "sem nome";
+  ASSERT_EQ(group_value(report, group, "pecas"), 2) << report;
+  EXPECT_NEAR(group_value(report, group, "peca_1_p_max"), 3.0, 0.3);
+  EXPECT_EQ(group_value(report, group, "peca_1_p_max"), group_value(report, group, "peca_2_p_min"));
+  EXPECT_NEAR(group_value(report, group, "peca_1_n"), 0.6, 0.03);
+  EXPECT_NEAR(group_value(report, group, "peca_2_n"), 0.2, 0.03);
+  EXPECT_TRUE(std::isnan(group_value(report, group, "peca_3_n")));
+  // The group's motor file has a tab per piece.
+  const std::string ric = dir.read("campanha/campanha_propelente_1.ric");
+  std::size_t tabs = 0;
+  for (std::size_t at = 0; (at = ric.find("\n    - a: ", at)) != std::string::npos; ++at) ++tabs;
+  EXPECT_EQ(tabs, 2u) << ric;
+  EXPECT_TRUE(dir.exists("campanha/campanha_queima.gnu"));
+  // Written after the comparison's files, before the page, which links them.
+  EXPECT_NE(dir.read("campanha/campanha.html").find("campanha_propelente_1.ric"),
+            std::string::npos);
+}
+
+TEST(CampaignPropellant, GroupsByNameAGroupOfOneMixedReferencesAndACaseWithoutALaw) {
+  WorkDir dir;
+  SimulatedFiring f;
+  f.law = power_law(5.0, 0.35);
+  install_firing(dir, "a1", f, 2.5, "propelente_nome = 'KNSB, lote 2'\r\n");
+  install_firing(dir, "b1", f, 3.0, "propelente_nome = KNDX\r\n");
+  install_firing(dir, "a2", f, 5.0, "propelente_nome = 'KNSB, lote 2'\r\n");
+  install_firing(dir, "c1", f, 2.5, "propelente_nome = RCANDY\r\n");
+  install_firing(dir, "c2", f, 5.0, "propelente_nome = RCANDY\r\nqueima_pressao = manometrica\r\n");
+  // A band above every pressure of the burn: no law.
+  install_firing(dir, "a3", f, 4.0,
+                 "propelente_nome = 'KNSB, lote 2'\r\nqueima_pressao_min_mpa = 50\r\n");
+  install_case(dir, "plain", MotorCase());
+  const RunResult r = run_campaign(dir, {"a1", "b1", "a2", "c1", "c2", "a3", "plain"});
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const std::string report = dir.read("campanha/campanha_propelente.txt");
+  EXPECT_EQ(group_value(report, "KNSB, lote 2", "ensaios"), 2) << report;
+  EXPECT_NEAR(group_value(report, "KNSB, lote 2", "n"), 0.35, 0.01);
+  EXPECT_NE(report.find("a3: a taxa de queima do caso n\xE3o achou a lei"), std::string::npos);
+  EXPECT_EQ(group_value(report, "KNDX", "ensaios"), 1);
+  EXPECT_TRUE(std::isnan(group_value(report, "KNDX", "a")));
+  EXPECT_NE(report.find("precisa de ao menos dois ensaios"), std::string::npos);
+  EXPECT_EQ(group_value(report, "RCANDY", "ensaios"), 2);
+  EXPECT_TRUE(std::isnan(group_value(report, "RCANDY", "a")));
+  EXPECT_NE(report.find("diferem na press\xE3o do ajuste"), std::string::npos);
+  // The case without a burn rate is in no group.
+  EXPECT_EQ(report.find("plain"), std::string::npos);
+  EXPECT_EQ(report.find(std::string("grupo = nome do grupo = ") + kNoName), std::string::npos);
+
+  // Only the fitted group's motor file, the first group's; the CSV quotes the comma.
+  EXPECT_TRUE(dir.exists("campanha/campanha_propelente_1.ric"));
+  EXPECT_FALSE(dir.exists("campanha/campanha_propelente_2.ric"));
+  EXPECT_FALSE(dir.exists("campanha/campanha_propelente_3.ric"));
+  const std::string csv = dir.read("campanha/campanha_propelente.csv");
+  EXPECT_EQ(crlf_lines(csv)[0],
+            "grupo,pasta,caso,dg_mm,p_c_mpa,r_c_mm_s,a,n,r2,p_nakka_mpa,r_nakka_mm_s,it,"
+            "it_previsto,tq5,tq5_previsto");
+  EXPECT_EQ(csv.find("\"KNSB, lote 2\",a1,a1,"), crlf_lines(csv)[0].size() + 2) << csv;
+  EXPECT_EQ(csv.find("KNDX"), std::string::npos);
+}
+
+TEST(CampaignPropellant, FiringsAtOnePressureLeaveTheExponentUndetermined) {
+  WorkDir dir;
+  SimulatedFiring f;
+  f.law = power_law(5.0, 0.35);
+  // The same motor twice: every firing's points at the same pressures.
+  install_firing(dir, "e1", f, 4.0);
+  install_firing(dir, "e2", f, 4.0);
+  const RunResult r = run_campaign(dir, {"e1", "e2"});
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const std::string report = dir.read("campanha/campanha_propelente.txt");
+  for (const char* key : {"n_nakka", "n_central", "u_n"})
+    EXPECT_TRUE(std::isnan(group_value(report, "sem nome", key))) << key << "\n" << report;
+  EXPECT_NE(report.find("numa s\xF3 press\xE3o: n n\xE3o \xE9 determinado"), std::string::npos);
+  EXPECT_EQ(report.find("nan"), std::string::npos);
+  EXPECT_EQ(report.find("inf"), std::string::npos);
+}
+
+// A burn-rate CSV that a person edited after its case ran: the case is left
+// out, named with its file, the other firings fitted.
+TEST(CampaignPropellant, ABurnRateFileThatCannotBeReadLeavesItsCaseOut) {
+  struct Row {
+    const char* what;
+    std::function<std::string(std::string)> edit;
+    const char* message;
+  };
+  auto fit_row = [](const std::string& csv) {
+    const std::size_t end = csv.find(",1\r\n");
+    return csv.rfind("\r\n", end) + 2;
+  };
+  const std::vector<Row> rows = {
+      {"text",
+       [&](std::string csv) {
+         const std::size_t at = fit_row(csv);
+         return csv.replace(at, csv.find(',', at) - at, "abc");
+       },
+       ", campo 1: n\xC3\xA3o \xC3\xA9 um n\xC3\xBAmero finito"},
+      {"NaN",
+       [&](std::string csv) {
+         const std::size_t at = csv.find(',', csv.find(',', fit_row(csv)) + 1) + 1;
+         return csv.replace(at, csv.find(',', at) - at, "nan");
+       },
+       ", campo 3: n\xC3\xA3o \xC3\xA9 um n\xC3\xBAmero finito"},
+      {"cut in a line", [](std::string csv) { return csv.substr(0, csv.size() / 2); },
+       ": o arquivo termina no meio da linha"},
+      {"cut after a line",
+       [](std::string csv) { return csv.substr(0, csv.rfind("\r\n", csv.size() / 2) + 2); },
+       "o arquivo termina antes"},
+  };
+  WorkDir dir;
+  SimulatedFiring f;
+  f.law = power_law(5.0, 0.35);
+  const std::vector<std::string> folders = {"e1", "e2", "e3"};
+  const double pressures[] = {2.5, 4.0, 6.0};
+  for (int i = 0; i < 3; ++i) install_firing(dir, folders[i], f, pressures[i]);
+  const RunResult r = run_campaign(dir, folders);
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const std::string kept = dir.read("e2/resultados/e2_queima.csv");
+
+  const std::string work = dir.work().string() + "/";
+  std::vector<CaseRun> runs;
+  Comparison c;
+  for (const std::string& folder : folders) {
+    CaseRun run;
+    run.folder = work + folder;
+    run.started = std::chrono::system_clock::now() - std::chrono::hours(1);
+    runs.push_back(run);
+    CaseFigures figures;
+    figures.folder = folder;
+    figures.value[kIt] = 600;
+    c.cases.push_back(figures);
+  }
+  for (const Row& row : rows) {
+    dir.write("e2/resultados/e2_queima.csv", row.edit(kept));
+    ChartPlotter plotter;
+    const PropellantOutputs out = write_propellant_files(runs, c, work + "campanha", 2, plotter);
+    ASSERT_EQ(out.left_out.size(), 1u) << row.what;
+    EXPECT_EQ(out.left_out[0].folder, "e2");
+    EXPECT_NE(out.left_out[0].why.find("e2/resultados/e2_queima.csv: "), std::string::npos)
+        << out.left_out[0].why;
+    EXPECT_NE(out.left_out[0].why.find(row.message), std::string::npos) << out.left_out[0].why;
+    const std::string report = dir.read("campanha/campanha_propelente.txt");
+    EXPECT_EQ(group_value(report, "sem nome", "ensaios"), 2) << row.what;
+    EXPECT_NE(report.find("CASOS DEIXADOS DE FORA"), std::string::npos);
   }
 }
 

@@ -17,10 +17,10 @@ using RateLaw = std::function<double(double p_mpa)>;
 
 struct SimulatedFiring {
   Grain grain{{{2, 0.05, 0.02, 0.075, 0}}};  // two BATES segments, 50 × 20 × 75 mm
-  double density = 1800;                 // kg/m³
-  double Dg = 0.009;                     // m
-  double pa = 101325;                    // Pa
-  int mode = 1;                          // optimal expansion
+  double density = 1800;                     // kg/m³
+  double Dg = 0.009;                         // m
+  double pa = 101325;                        // Pa
+  int mode = 1;                              // optimal expansion
   int propellant = 0;
   int w = 1000;  // Hz
   RateLaw law;
