@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Benchmark da campanha: K = 2, 4 e 8 casos de registros de 200 000 pontos
 # (20 kHz, 10 s, queima de 6 s de cerca de 250 N; cada caso com a sua semente
-# do gerador bench/gen_record.cpp). Mede cada caso sozinho (parede e CPU,
-# usuário + sistema) e depois a campanha dos K casos (-j padrão: os
-# processadores disponíveis), e confere o limite
-#   parede da campanha <= 1,25 x max(caso mais longo sozinho, CPU total dos casos / processadores)
-# e o pico de memória residente do processo pai da campanha (amostrado em
+# do gerador bench/gen_record.cpp), com o relatório de certificação e a página
+# web de cada caso. O caso 1 expande até um diâmetro de saída fixo (modo 2, a
+# busca mais longa: uns 2,5 s sozinho); os outros, a expansão ótima (modo 1,
+# perto de 1 s). Mede cada caso sozinho (parede e CPU, usuário + sistema) e
+# depois a campanha dos K casos com -j K (BENCH_JOBS muda), os gráficos
+# sobrepostos desenhados pelo gnuplot, e mostra
+#   razão = parede da campanha / max(caso mais longo sozinho, CPU total dos casos / processadores)
+# que deve ficar em até 1,15 com 13 processadores ou mais (1,25 com menos: as
+# threads de saída dos próprios casos disputam os processadores), a cauda (da
+# última escrita de um caso, o fim do último caso, ao fim da campanha) e o
+# pico de memória residente do processo pai da campanha (amostrado em
 # /proc/<pid>/status, VmHWM), que não guarda registro nenhum.
 #
-# Variáveis: BENCH_K (padrão "2 4 8"), BENCH_NO_BUILD=1 (não recompila),
-# BENCH_PROG (padrão build/propulsigraf_3p0).
-# Termina com 1 quando um K passa do limite.
+# Variáveis: BENCH_K (padrão "2 4 8"), BENCH_JOBS (padrão: K), BENCH_NO_BUILD=1
+# (não recompila), BENCH_PROG (padrão build/propulsigraf_3p0).
+# Termina com 1 quando um K passa do limite. Com menos processadores:
+#   taskset -c 0,1 bench/campaign.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 raiz=$(pwd)
@@ -25,17 +32,15 @@ for f in "$prog" "$gen"; do
   [ -x "$f" ] || { echo "ERRO: $f não existe (PROPULSIGRAF_BENCH=OFF?)" >&2; exit 1; }
 done
 [ -x /usr/bin/time ] || { echo "ERRO: falta /usr/bin/time (pacote time)" >&2; exit 1; }
+command -v gnuplot >/dev/null || { echo "ERRO: falta o gnuplot (pacote gnuplot-nox)" >&2; exit 1; }
 
 base="$raiz/build/bench-work/campanha"
 processadores=$(nproc)
+fator=1.25
+[ "$processadores" -ge 13 ] && fator=1.15
 agora() { echo "${EPOCHREALTIME/,/.}"; }
-stub() {
-  mkdir -p "$1/gnuplot"
-  printf '#!/bin/sh\nexit 0\n' >"$1/gnuplot/GNUPLOT.exe"
-  chmod +x "$1/gnuplot/GNUPLOT.exe"
-}
 
-# prepara DIR SEMENTE
+# prepara DIR SEMENTE MODO
 prepara() {
   local dir=$1
   rm -rf "$dir"
@@ -45,26 +50,34 @@ prepara() {
     "0.001   ! tolIt" "0.05   ! tqmin" "0.5   ! Fcormin" >"$dir/entrada/propulsigraf_3p0_dados_geral.txt"
   printf '%s\r\n' "'bench_registro.txt'   ! original" "0   ! ti" "10   ! tf" "10.0   ! Fcor" \
     "1.2   ! M" "20000   ! w" "10000000   ! nmax" "0   ! t_origin" "0   ! charts" "0   ! unused" \
-    "0.0078   ! Dg" "94000.0   ! pa" "2   ! mode" "0.020   ! De" "0   ! prop" "'bench'   ! Caso" \
+    "0.0078   ! Dg" "94000.0   ! pa" "$3   ! mode" "0.020   ! De" "0   ! prop" "'bench'   ! Caso" \
     "'Bancada'   ! Titulo" >"$dir/entrada/bench_caso.txt"
-  stub "$dir"
+  printf '%s\r\n' "certificacao = 1" "relatorio_html = 1" >"$dir/entrada/propulsigraf_3p0_opcoes.txt"
+}
+
+# A última escrita de um arquivo de resultados/ nas pastas dadas (s desde a época).
+ultima_escrita() {
+  local pasta
+  for pasta in "$@"; do find "$base/$pasta/resultados" -type f -printf '%T@\n'; done |
+    sort -g | tail -n 1
 }
 
 rm -rf "$base"
 mkdir -p "$base"
-stub "$base"
 kmax=0
 for k in ${BENCH_K:-2 4 8}; do [ "$k" -gt "$kmax" ] && kmax=$k; done
 echo "== $kmax pastas de trabalho em $base (200 000 pontos cada)"
 declare -A parede cpu
 for ((i = 1; i <= kmax; i++)); do
-  prepara "$base/caso$i" "$i"
+  modo=1
+  [ "$i" -eq 1 ] && modo=2
+  prepara "$base/caso$i" "$i" "$modo"
   # O caso sozinho.
   (cd "$base/caso$i" && /usr/bin/time -f '%e %U %S' -o ../sozinho$i.txt "$prog" </dev/null >/dev/null 2>&1)
   read -r e u s <"$base/sozinho$i.txt"
   parede[$i]=$e
   cpu[$i]=$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.3f", u + s }')
-  echo "   caso$i sozinho: parede $e s, CPU ${cpu[$i]} s"
+  echo "   caso$i (modo $modo) sozinho: parede $e s, CPU ${cpu[$i]} s"
 done
 
 falhou=0
@@ -76,33 +89,48 @@ for k in ${BENCH_K:-2 4 8}; do
     total=$(awk -v a="$total" -v b="${cpu[$i]}" 'BEGIN { print a + b }')
     pastas+=("caso$i")
   done
-  limite=$(awk -v l="$longo" -v t="$total" -v p="$processadores" \
-    'BEGIN { m = t / p; if (l > m) m = l; printf "%.3f", 1.25 * m }')
+  melhor=$(awk -v l="$longo" -v t="$total" -v p="$processadores" \
+    'BEGIN { m = t / p; if (l > m) m = l; printf "%.3f", m }')
   cd "$base"
   t0=$(agora)
-  "$prog" --campanha "comparacao_$k" "${pastas[@]}" </dev/null >"campanha_$k.out" 2>"campanha_$k.err" &
+  "$prog" -j "${BENCH_JOBS:-$k}" --campanha "comparacao_$k" "${pastas[@]}" </dev/null \
+    >"campanha_$k.out" 2>"campanha_$k.err" &
   pid=$!
-  pico=0
-  while kill -0 "$pid" 2>/dev/null; do
-    v=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-    [ -n "$v" ] && [ "$v" -gt "$pico" ] && pico=$v
-    sleep 0.05
-  done
+  # O pico de memória do pai, amostrado ao lado, para que o fim da campanha
+  # seja tomado assim que ela termina.
+  (
+    pico=0
+    while kill -0 "$pid" 2>/dev/null; do
+      v=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+      [ -n "$v" ] && [ "$v" -gt "$pico" ] && pico=$v
+      sleep 0.05
+    done
+    echo "$pico" >"pico_$k.txt"
+  ) &
+  amostrador=$!
   rc=0
   wait "$pid" || rc=$?
   t1=$(agora)
+  wait "$amostrador"
+  pico=$(cat "pico_$k.txt")
+  fim_casos=$(ultima_escrita "${pastas[@]}")
   cd "$raiz"
   camp=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
+  razao=$(awk -v c="$camp" -v m="$melhor" 'BEGIN { printf "%.3f", c / m }')
+  cauda=$(awk -v a="$fim_casos" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
   ok=sim
-  awk -v c="$camp" -v l="$limite" 'BEGIN { exit !(c <= l) }' || { ok=NÃO; falhou=1; }
+  awk -v r="$razao" -v f="$fator" 'BEGIN { exit !(r <= f) }' || { ok=NÃO; falhou=1; }
   [ "$rc" -eq 0 ] || { ok="NÃO (código $rc)"; falhou=1; }
-  linhas+=("$(printf '%3s %12s %12s %12s %12s %10s  %s' "$k" "$longo" "$total" "$camp" "$limite" \
-    "$(awk -v p="$pico" 'BEGIN { printf "%.1f", p / 1024 }')" "$ok")")
+  [ -s "$base/comparacao_$k/campanha_empuxo.png" ] || { ok="NÃO (sem campanha_empuxo.png)"; falhou=1; }
+  linhas+=("$(printf '%3s %11s %12s %11s %11s %6s %8s %8s  %s' "$k" "$longo" "$total" "$camp" \
+    "$melhor" "$razao" "$cauda" "$(awk -v p="$pico" 'BEGIN { printf "%.1f", p / 1024 }')" "$ok")")
 done
 
 echo
-echo "processadores (nproc): $processadores"
-printf '%3s %12s %12s %12s %12s %10s  %s\n' "K" "maior só(s)" "CPU total(s)" "campanha(s)" \
-  "limite(s)" "pai(MiB)" "dentro"
+echo "processadores (nproc): $processadores; limite da razão: $fator"
+echo "melhor = max(caso mais longo sozinho, CPU total / processadores); razão = campanha / melhor;"
+echo "cauda = do fim do último caso (a sua última escrita) ao fim da campanha"
+printf '%3s %11s %12s %11s %11s %6s %8s %8s  %s\n' "K" "maior só(s)" "CPU total(s)" "campanha(s)" \
+  "melhor(s)" "razão" "cauda(s)" "pai(MiB)" "dentro"
 for l in "${linhas[@]}"; do echo "$l"; done
 exit "$falhou"

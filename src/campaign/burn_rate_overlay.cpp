@@ -1,16 +1,11 @@
 #include "campaign/burn_rate_overlay.hpp"
 
 #include <cmath>
-#include <filesystem>
 
 #include "campaign/curve_reduction.hpp"
 #include "campaign/overlay_charts.hpp"
-#include "campaign/published_file.hpp"
-#include "platform/platform.hpp"
 #include "reports/chart_plotter.hpp"
-#include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
-#include "textio/output_file.hpp"
 #include "textio/shortest_number.hpp"
 
 namespace {
@@ -99,26 +94,4 @@ std::string burn_rate_script(const std::vector<PropellantGroup>& groups,
   s += plot + "\n";
   out += to_cp1252(s);
   return crlf_lines(out);
-}
-
-void make_burn_rate_chart(const std::vector<PropellantGroup>& groups, const std::string& dir,
-                          ChartPlotter& plotter) {
-  const std::string script = dir + "/campanha_queima.gnu", png = dir + "/campanha_queima.png";
-  // Drawn from a script of its own into the PNG's partial file, then put in place.
-  const std::string drawing = partial_path(script), png_partial = partial_path(png);
-  try {
-    OutputFile file(drawing);
-    file.buffer() = burn_rate_script(groups, png_partial);
-    file.close();
-  } catch (const RunError& e) {
-    throw RunError(script, e.what());
-  }
-  remove_file(png_partial);
-  plotter.render(drawing);
-  remove_file(drawing);
-  std::error_code ec;
-  if (std::filesystem::file_size(std::filesystem::path(png_partial), ec) > 0 && !ec)
-    publish_file(png_partial, png);
-  remove_file(png_partial);
-  publish_whole_file(script, burn_rate_script(groups, png));
 }

@@ -4,8 +4,6 @@
 
 #include "campaign/propellant_groups.hpp"
 
-class ChartPlotter;
-
 /// About this many points of each firing go into the chart of the burn rates.
 inline constexpr std::size_t kBurnRatePoints = 4000;
 
@@ -22,9 +20,3 @@ std::vector<std::pair<double, double>> reduced_rates(const FiringPoints& points)
 ///   plot $ensaio1 with points pt 1 lc rgb '#000000' title 'ensaio1 (p01)', \ (and so on)
 std::string burn_rate_script(const std::vector<PropellantGroup>& groups,
                              const std::string& png_path);
-
-/// Writes "<dir>/campanha_queima.gnu" and, with a plotter, campanha_queima.png
-/// beside it, each put in place whole. Throws RunError naming the script when
-/// it cannot be written.
-void make_burn_rate_chart(const std::vector<PropellantGroup>& groups, const std::string& dir,
-                          ChartPlotter& plotter);

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "campaign/case_reports.hpp"
 #include "campaign/case_runs.hpp"
+#include "campaign/comparison_charts.hpp"
 #include "campaign/comparison_files.hpp"
 #include "campaign/comparison_page.hpp"
 #include "campaign/new_folder.hpp"
 #include "campaign/overlay_charts.hpp"
 #include "campaign/propellant_fit.hpp"
+#include "campaign/propellant_page.hpp"
 #include "campaign/published_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/process.hpp"
@@ -96,36 +99,46 @@ void remove_scratch(const std::string& dir, std::size_t cases) {
        {"campanha_console.txt", "campanha.txt", "campanha.csv", "campanha_empuxo.gnu",
         "campanha_empuxo.png", "campanha_pressao.gnu", "campanha_pressao.png", "campanha.html"})
     remove_file(partial_path(dir + "/" + name));
-  for (const std::string& name : propellant_file_names())
-    remove_file(partial_path(dir + "/" + name));
   for (std::size_t i = 0; i < cases; ++i)
     remove_file(partial_path(dir + "/campanha_console.txt") + ".caso" + std::to_string(i + 1));
 }
 
-// The comparison files, in this order; each is put in place whole. Returns
-// the cases the propellant's fit left out.
-std::vector<LeftOutFiring> write_comparison(const Comparison& c, const std::vector<CaseRun>& runs,
-                                            const std::vector<std::string>& consoles,
-                                            const std::string& dir, unsigned jobs) {
+// The comparison files, in this order, each put in place whole: the text
+// files, the charts (drawn at the same time), the propellant's files, and
+// the web page.
+void write_comparison(const Comparison& c, const std::vector<std::string>& consoles,
+                      const PropellantFit& propellant, const std::string& dir) {
   publish_whole_file(dir + "/campanha_console.txt", campaign_console(c, consoles));
   publish_whole_file(dir + "/campanha.txt", comparison_table(c));
   publish_whole_file(dir + "/campanha.csv", comparison_csv(c));
+
+  std::vector<ComparisonChart> charts;
+  for (Overlay which : {Overlay::Thrust, Overlay::Pressure})
+    if (std::optional<ComparisonChart> chart = overlay_chart(c, which, dir))
+      charts.push_back(std::move(*chart));
+  // The propellant's tables go in place just before its chart, or after the
+  // overlays when it has none.
+  std::optional<ComparisonChart> rates = propellant_chart(propellant, dir);
+  if (rates) charts.push_back(std::move(*rates));
   ChartPlotter plotter;
-  make_overlay_chart(c, Overlay::Thrust, dir, plotter);
-  make_overlay_chart(c, Overlay::Pressure, dir, plotter);
-  const PropellantOutputs propellant = write_propellant_files(runs, c, dir, jobs, plotter);
+  make_charts_at_once(charts, plotter);
+  if (!rates) publish_propellant_tables(propellant, dir);
+  publish_propellant_motors(propellant, dir);
+
   // The web page last, linking the files above that are there.
   std::vector<std::string> files = {"campanha.txt", "campanha.csv", "campanha_console.txt"};
   std::vector<std::string> more = {"campanha_empuxo.png", "campanha_empuxo.gnu",
                                    "campanha_pressao.png", "campanha_pressao.gnu"};
-  more.insert(more.end(), propellant.files.begin(), propellant.files.end());
+  for (const std::string& name : propellant_file_names(propellant)) more.push_back(name);
   for (const std::string& name : more) {
     std::error_code ec;
     if (fs::exists(fs::path(dir + "/" + name), ec)) files.push_back(name);
   }
+  std::vector<PageSection> sections;
+  if (propellant.any())
+    sections.push_back(propellant_section(propellant.groups, propellant.left_out));
   publish_whole_file(dir + "/campanha.html",
-                     comparison_page_html(c, argument_as_utf8(dir), files, propellant.sections));
-  return propellant.left_out;
+                     comparison_page_html(c, argument_as_utf8(dir), files, sections));
 }
 
 }  // namespace
@@ -144,8 +157,17 @@ int run_campaign(const CampaignRequest& request) {
   }
   tie_children_to_this_process();
   const unsigned jobs = request.jobs ? request.jobs : usable_processors();
+  // Each case's figures are read from its files as soon as it ends, while
+  // the others still run.
+  Comparison c;
+  c.cases.resize(request.folders.size());
+  std::vector<CaseFiring> firings(request.folders.size());
   const std::vector<CaseRun> runs =
-      run_cases(request.folders, jobs, partial_path(dir + "/campanha_console.txt"));
+      run_cases(request.folders, jobs, partial_path(dir + "/campanha_console.txt"),
+                [&c, &firings](std::size_t i, const CaseRun& run) {
+                  c.cases[i] = figures_of(run);
+                  firings[i] = read_case_firing(run, c.cases[i]);
+                });
   if (interrupt_requested()) {
     remove_scratch(dir, runs.size());
     write_console(stderr,
@@ -154,13 +176,11 @@ int run_campaign(const CampaignRequest& request) {
     end_as_interrupted();
   }
 
-  Comparison c;
   std::vector<std::string> consoles;
   int status = 0;
-  for (const CaseRun& run : runs) {
-    c.cases.push_back(figures_of(run));
-    consoles.push_back(run.console);
-    status = std::max(status, c.cases.back().status);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    consoles.push_back(runs[i].console);
+    status = std::max(status, c.cases[i].status);
   }
   c.statistics = column_statistics(c.cases);
   std::string lines;
@@ -168,12 +188,13 @@ int run_campaign(const CampaignRequest& request) {
   write_console(stdout, lines);
   std::fflush(stdout);
 
+  const PropellantFit propellant = fit_propellant(std::move(firings), c, jobs);
   try {
-    const std::vector<LeftOutFiring> left_out = write_comparison(c, runs, consoles, dir, jobs);
-    for (const LeftOutFiring& l : left_out)
+    write_comparison(c, consoles, propellant, dir);
+    for (const LeftOutFiring& l : propellant.left_out)
       write_console(stderr, "ERRO: a lei do propelente deixou de fora o caso " + l.folder + ": " +
                                 l.why + "\n");
-    if (!left_out.empty()) status = std::max(status, 1);
+    if (!propellant.left_out.empty()) status = std::max(status, 1);
   } catch (const RunError& e) {
     remove_scratch(dir, 0);
     std::fflush(stdout);

@@ -52,7 +52,8 @@ std::string progress_text(std::size_t done, std::size_t total,
 }  // namespace
 
 std::vector<CaseRun> run_cases(const std::vector<std::string>& folders, unsigned jobs,
-                               const std::string& scratch) {
+                               const std::string& scratch,
+                               const std::function<void(std::size_t, const CaseRun&)>& ended) {
   std::vector<CaseRun> runs(folders.size());
   for (std::size_t i = 0; i < folders.size(); ++i) runs[i].folder = folders[i];
   auto console_path = [&scratch](std::size_t i) {
@@ -73,6 +74,7 @@ std::vector<CaseRun> run_cases(const std::vector<std::string>& folders, unsigned
   auto work = [&] {
     for (std::size_t i; (i = next++) < runs.size();) {
       run_one(runs[i], console_path(i));
+      ended(i, runs[i]);
       std::lock_guard lock(m);
       ++done;
       changed.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ struct CaseRun {
 /// Runs a case per folder, at most `jobs` at a time, each with its console
 /// caught in a file "<scratch>.caso<i>" that is removed again; a progress line
 /// (cases done of total, elapsed) is shown on standard error when it is a
-/// terminal. Returns the runs in the order of `folders`. Throws RunError naming
-/// the first scratch file when it cannot be created (before any case runs).
+/// terminal. `ended(i, run)` is called for the case of folders[i] as soon as
+/// it has ended, in the thread that ran it, while other cases may still run
+/// (the case counts as done when it returns). Returns the runs in the order
+/// of `folders`. Throws RunError naming the first scratch file when it cannot
+/// be created (before any case runs).
 std::vector<CaseRun> run_cases(const std::vector<std::string>& folders, unsigned jobs,
-                               const std::string& scratch);
+                               const std::string& scratch,
+                               const std::function<void(std::size_t, const CaseRun&)>& ended);

@@ -12,13 +12,18 @@ std::array<ColumnStatistics, kColumns> column_statistics(const std::vector<CaseF
     ColumnStatistics& s = out[c];
     s.n = v.size();
     if (v.empty()) continue;
+    // Deviations from the first value rather than from the mean: the mean of
+    // equal values, their sum divided, need not be that value, and each x -
+    // mean would leave its rounding; from the first value they are exactly 0.
+    const double first = v.front();
     double sum = 0;
-    for (double x : v) sum += x;
-    const double mean = sum / static_cast<double>(v.size());
+    for (double x : v) sum += x - first;
+    const double shift = sum / static_cast<double>(v.size());
+    const double mean = first + shift;
     s.mean = mean;
     if (v.size() >= 2) {
       double squares = 0;
-      for (double x : v) squares += (x - mean) * (x - mean);
+      for (double x : v) squares += (x - first - shift) * (x - first - shift);
       s.deviation = std::sqrt(squares / static_cast<double>(v.size() - 1));
     }
     if (mean != 0) {

@@ -46,7 +46,8 @@ struct Comparison {
 };
 
 /// Mean, sample standard deviation (from 2 cases) and spread of each column
-/// over the successful cases; a spread needs a mean other than 0.
+/// over the successful cases; a spread needs a mean other than 0. Equal
+/// values have that value for mean and a deviation and spread of exactly 0.
 std::array<ColumnStatistics, kColumns> column_statistics(const std::vector<CaseFigures>& cases);
 
 /// The column's name, as the CSV heading and the table have it ("It", "Fmed5").

@@ -1,13 +1,7 @@
 #include "campaign/overlay_charts.hpp"
 
-#include <filesystem>
-
-#include "campaign/published_file.hpp"
-#include "platform/platform.hpp"
 #include "reports/chart_plotter.hpp"
-#include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
-#include "textio/output_file.hpp"
 #include "textio/shortest_number.hpp"
 
 namespace {
@@ -100,31 +94,14 @@ std::string overlay_script(const Comparison& c, Overlay which, const std::string
   return crlf_lines(out);
 }
 
-void make_overlay_chart(const Comparison& c, Overlay which, const std::string& dir,
-                        ChartPlotter& plotter) {
+std::optional<ComparisonChart> overlay_chart(const Comparison& c, Overlay which,
+                                             const std::string& dir) {
   bool any = false;
   for (const CaseFigures& f : c.cases)
     any = any || (f.succeeded() && !(which == Overlay::Thrust ? f.thrust : f.pressure).empty());
-  if (!any) return;
-  const std::string stem = dir + "/campanha_" + kind_name(which);
-  const std::string script = stem + ".gnu", png = stem + ".png";
-
-  // Drawn from a script of its own into the PNG's partial file, then put in place.
-  const std::string drawing = partial_path(script);
-  const std::string png_partial = partial_path(png);
-  try {
-    OutputFile file(drawing);
-    file.buffer() = overlay_script(c, which, png_partial);
-    file.close();
-  } catch (const RunError& e) {
-    throw RunError(script, e.what());
-  }
-  remove_file(png_partial);
-  plotter.render(drawing);
-  remove_file(drawing);
-  std::error_code ec;
-  if (std::filesystem::file_size(std::filesystem::path(png_partial), ec) > 0 && !ec)
-    publish_file(png_partial, png);
-  remove_file(png_partial);
-  publish_whole_file(script, overlay_script(c, which, png));
+  if (!any) return std::nullopt;
+  return ComparisonChart{
+      dir + "/campanha_" + kind_name(which),
+      [&c, which](const std::string& png) { return overlay_script(c, which, png); },
+      {}};
 }

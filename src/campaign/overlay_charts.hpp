@@ -1,9 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "campaign/comparison.hpp"
-
-class ChartPlotter;
+#include "campaign/comparison_charts.hpp"
 
 /// Which curve of the cases an overlay chart shows.
 enum class Overlay { Thrust, Pressure };
@@ -22,9 +22,8 @@ const char* overlay_colour(std::size_t i);
 ///        $caso2 with lines lc rgb '#D55E00' dt (14,6) lw 3 title 'ensaio2 (exemplo)'
 std::string overlay_script(const Comparison& c, Overlay which, const std::string& png_path);
 
-/// Writes "<dir>/campanha_empuxo.gnu" or "campanha_pressao.gnu" and, when a
-/// plotter is found, its PNG beside it, each put in place whole (the PNG is
-/// drawn into its partial file first). Nothing is drawn without a successful
-/// case. Throws RunError naming the script when it cannot be written.
-void make_overlay_chart(const Comparison& c, Overlay which, const std::string& dir,
-                        ChartPlotter& plotter);
+/// The chart "<dir>/campanha_empuxo" or "<dir>/campanha_pressao", its script
+/// from overlay_script() on `c` (which must outlive it); none without a
+/// successful case that has the curve.
+std::optional<ComparisonChart> overlay_chart(const Comparison& c, Overlay which,
+                                             const std::string& dir);

@@ -1,65 +1,66 @@
 #include "campaign/propellant_fit.hpp"
 
-#include <optional>
-
 #include "campaign/burn_rate_overlay.hpp"
-#include "campaign/firing_files.hpp"
 #include "campaign/group_motor_file.hpp"
-#include "campaign/propellant_groups.hpp"
-#include "campaign/propellant_page.hpp"
 #include "campaign/published_file.hpp"
-#include "evaluation/parallel_jobs.hpp"
 #include "reports/ric_writer.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
 
-PropellantOutputs write_propellant_files(const std::vector<CaseRun>& runs, const Comparison& c,
-                                         const std::string& dir, std::size_t threads,
-                                         ChartPlotter& plotter) {
-  PropellantOutputs out;
-  const std::size_t n = std::min(runs.size(), c.cases.size());
-  std::vector<std::optional<Firing>> read(n);
-  std::vector<std::string> why(n);
-  run_parallel(n, threads, [&](std::size_t i, std::size_t) {
-    if (!c.cases[i].succeeded()) return;
-    try {
-      read[i] = read_firing(runs[i].folder, runs[i].started, c.cases[i]);
-    } catch (const RunError& e) {
-      why[i] = "ERRO: arquivo " + cp1252_to_utf8(e.file) + ": " + e.what();
-    }
-  });
-  std::vector<Firing> firings;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (read[i]) firings.push_back(std::move(*read[i]));
-    if (!why[i].empty()) out.left_out.push_back({c.cases[i].folder, why[i]});
+CaseFiring read_case_firing(const CaseRun& run, const CaseFigures& f) {
+  CaseFiring out;
+  if (!f.succeeded()) return out;
+  try {
+    out.firing = read_firing(run.folder, run.started, f);
+  } catch (const RunError& e) {
+    out.why = "ERRO: arquivo " + cp1252_to_utf8(e.file) + ": " + e.what();
   }
-  if (firings.empty() && out.left_out.empty()) return out;
-
-  std::vector<PropellantGroup> groups = propellant_groups(std::move(firings), threads);
-  for (PropellantGroup& g : groups)
-    if (g.fitted()) g.motor = group_motor(g, g.no_motor);
-  publish_whole_file(dir + "/campanha_propelente.txt", propellant_report(groups, out.left_out));
-  out.files.push_back("campanha_propelente.txt");
-  publish_whole_file(dir + "/campanha_propelente.csv", propellant_csv(groups));
-  out.files.push_back("campanha_propelente.csv");
-  bool fitted = false;
-  for (const PropellantGroup& g : groups) fitted = fitted || g.fitted();
-  if (fitted) {
-    make_burn_rate_chart(groups, dir, plotter);
-    out.files.push_back("campanha_queima.png");
-    out.files.push_back("campanha_queima.gnu");
-  }
-  for (std::size_t k = 0; k < groups.size(); ++k) {
-    if (!groups[k].motor) continue;
-    const std::string name = group_motor_name(k + 1);
-    publish_whole_file(dir + "/" + name, ric_text(*groups[k].motor));
-    out.files.push_back(name);
-  }
-  out.sections.push_back(propellant_section(groups, out.left_out));
   return out;
 }
 
-std::vector<std::string> propellant_file_names() {
-  return {"campanha_propelente.txt", "campanha_propelente.csv", "campanha_queima.gnu",
-          "campanha_queima.png"};
+PropellantFit fit_propellant(std::vector<CaseFiring> read, const Comparison& c,
+                             std::size_t threads) {
+  PropellantFit fit;
+  std::vector<Firing> firings;
+  for (std::size_t i = 0; i < read.size() && i < c.cases.size(); ++i) {
+    if (read[i].firing) firings.push_back(std::move(*read[i].firing));
+    if (!read[i].why.empty()) fit.left_out.push_back({c.cases[i].folder, read[i].why});
+  }
+  fit.groups = propellant_groups(std::move(firings), threads);
+  for (PropellantGroup& g : fit.groups)
+    if (g.fitted()) g.motor = group_motor(g, g.no_motor);
+  return fit;
+}
+
+std::optional<ComparisonChart> propellant_chart(const PropellantFit& fit, const std::string& dir) {
+  bool fitted = false;
+  for (const PropellantGroup& g : fit.groups) fitted = fitted || g.fitted();
+  if (!fitted) return std::nullopt;
+  ComparisonChart chart;
+  chart.stem = dir + "/campanha_queima";
+  chart.script = [&fit](const std::string& png) { return burn_rate_script(fit.groups, png); };
+  chart.before = [&fit, dir] { publish_propellant_tables(fit, dir); };
+  return chart;
+}
+
+void publish_propellant_tables(const PropellantFit& fit, const std::string& dir) {
+  if (!fit.any()) return;
+  publish_whole_file(dir + "/campanha_propelente.txt", propellant_report(fit.groups, fit.left_out));
+  publish_whole_file(dir + "/campanha_propelente.csv", propellant_csv(fit.groups));
+}
+
+void publish_propellant_motors(const PropellantFit& fit, const std::string& dir) {
+  for (std::size_t k = 0; k < fit.groups.size(); ++k)
+    if (fit.groups[k].motor)
+      publish_whole_file(dir + "/" + group_motor_name(k + 1), ric_text(*fit.groups[k].motor));
+}
+
+std::vector<std::string> propellant_file_names(const PropellantFit& fit) {
+  std::vector<std::string> names;
+  if (!fit.any()) return names;
+  names = {"campanha_propelente.txt", "campanha_propelente.csv", "campanha_queima.png",
+           "campanha_queima.gnu"};
+  for (std::size_t k = 0; k < fit.groups.size(); ++k)
+    if (fit.groups[k].motor) names.push_back(group_motor_name(k + 1));
+  return names;
 }

@@ -11,6 +11,7 @@ namespace {
 
 std::mutex console;
 std::size_t shown = 0;  // characters of the status line on the screen, under `console`
+int turns = 0;          // ConsoleTurns held now, under `console`
 
 std::size_t characters(std::string_view utf8) {
   std::size_t n = 0;
@@ -33,7 +34,7 @@ void erase_shown() {
 
 bool show_status_line(std::string_view utf8_text) {
   std::unique_lock lock(console, std::try_to_lock);
-  if (!lock) return false;
+  if (!lock || turns > 0) return false;
   const std::size_t length = characters(utf8_text);
   std::string text(1, '\r');
   text.append(utf8_text);
@@ -45,16 +46,19 @@ bool show_status_line(std::string_view utf8_text) {
 }
 
 void clear_status_line() {
-  // Busy only while a ConsoleTurn holds the console, and the turn has erased it.
-  std::unique_lock lock(console, std::try_to_lock);
-  if (lock) erase_shown();
+  std::lock_guard lock(console);
+  erase_shown();
 }
 
+// A turn holds the console by its count, not by the mutex, so that several
+// child processes (the campaign's plotters) can share it at once.
 ConsoleTurn::ConsoleTurn() {
-  console.lock();
+  std::lock_guard lock(console);
+  ++turns;
   erase_shown();
 }
 
 ConsoleTurn::~ConsoleTurn() {
-  console.unlock();
+  std::lock_guard lock(console);
+  --turns;
 }

@@ -16,6 +16,7 @@ void clear_status_line();
 
 /// Holds the console for the text of someone else (a child process): the
 /// status line is erased, and it is not drawn again until the turn ends.
+/// Turns may be held by several threads at once; the line waits for the last.
 class ConsoleTurn {
  public:
   ConsoleTurn();

@@ -8,11 +8,10 @@
 #include "run/written_files.hpp"
 #include "textio/output_file.hpp"
 
-bool ChartPlotter::render(const std::string& script_path) {
-  // The plotter and its warning share the console: no status line is drawn
-  // over what they print.
-  ConsoleTurn turn;
+bool ChartPlotter::available() {
   if (!looked_for_) {
+    // The warning shares the console: no status line is drawn over it.
+    ConsoleTurn turn;
     looked_for_ = true;
     program_ = find_plotter();
     if (program_.empty()) {
@@ -20,7 +19,13 @@ bool ChartPlotter::render(const std::string& script_path) {
       warn("gnuplot não encontrado (" + plotter_places() + "); os gráficos não serão desenhados.");
     }
   }
-  if (program_.empty()) return false;
+  return !program_.empty();
+}
+
+bool ChartPlotter::render(const std::string& script_path) {
+  if (!available()) return false;
+  // The plotter shares the console: no status line is drawn over what it prints.
+  ConsoleTurn turn;
   run_plotter(program_, script_path);
   return true;
 }

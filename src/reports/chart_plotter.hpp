@@ -7,6 +7,11 @@
 /// and the charts are not rendered (their scripts are still written).
 class ChartPlotter {
  public:
+  /// Looks for the plotter, the first time only (warning when there is
+  /// none); whether there is one. Once it has been called, render() may be
+  /// called from several threads at once, each chart its own plotter process.
+  bool available();
+
   /// Renders the script at `script_path`; what the plotter does is not
   /// examined. False when there is no plotter.
   bool render(const std::string& script_path);

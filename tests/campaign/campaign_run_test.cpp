@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "campaign/campaign_fixture.hpp"
@@ -227,6 +229,65 @@ TEST(CampaignRun, FailingCasesAreListedAndTheOthersComplete) {
             std::string::npos)
       << table;
   EXPECT_EQ(r.err, "");
+}
+
+// A case's figures are read from its files as they stand when it ends: its
+// report A removed while another case still runs changes nothing.
+TEST(CampaignRun, ACasesFiguresAreReadWhenItEnds) {
+  WorkDir dir;
+  install_case(dir, "a", MotorCase());
+  install_case(dir, "lento", slow_case());
+  BackgroundRun run(dir, {"a", "lento"});
+  const pid_t slow = run.case_process("lento");
+  ASSERT_GT(slow, 0) << run.err();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!dir.exists("a/resultados/c01_saida_A.txt") && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // a has ended and been read
+  ASSERT_TRUE(running(slow)) << "the slow case outlasts the fast one";
+  dir.remove("a/resultados/c01_saida_A.txt");
+  EXPECT_EQ(run.wait(), 0) << run.out() << run.err();
+  EXPECT_NE(run.out().find("a: 0  It = "), std::string::npos) << run.out();
+}
+
+// The two overlay charts are drawn at the same time, each by its own plotter,
+// into partial files, and then put in place with the scripts that name them.
+TEST(CampaignRun, TheOverlayChartsAreDrawnAtOnceAndPutInPlace) {
+  WorkDir dir;
+  install_case(dir, "a", MotorCase());
+  install_case(dir, "b", MotorCase());
+  // The plotter writes "PNG" into the image its script names, noting in
+  // work/ when it begins and ends.
+  dir.write_script("plotter/gnuplot", R"(#!/bin/sh
+echo "begin $1" >> plotter_log.txt
+sleep 0.5
+png=$(tr -d '\r' < "$1" | sed -n "s/^set output '\(.*\)'$/\1/p")
+printf PNG > "$png"
+echo "end $1" >> plotter_log.txt
+)");
+  RunOptions o;
+  o.args = {"a", "b"};
+  o.path = (dir.work() / "plotter").string() + ":/usr/bin:/bin";
+  const RunResult r = dir.run(o);
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  std::vector<std::string> calls;
+  std::istringstream log_lines(dir.read("plotter_log.txt"));
+  for (std::string line; std::getline(log_lines, line);)
+    if (line.find(" campanha/") != std::string::npos) calls.push_back(line);  // not the cases'
+
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0].substr(0, 6) + calls[1].substr(0, 6), "begin begin ") << "both at once";
+  for (const char* chart : {"campanha_empuxo", "campanha_pressao"}) {
+    SCOPED_TRACE(chart);
+    EXPECT_EQ(dir.read("campanha/" + std::string(chart) + ".png"), "PNG");
+    EXPECT_NE(dir.read("campanha/" + std::string(chart) + ".gnu")
+                  .find("\r\nset output 'campanha/" + std::string(chart) + ".png'\r\n"),
+              std::string::npos);
+    EXPECT_NE(dir.read("campanha/campanha.html").find(std::string(chart) + ".png"),
+              std::string::npos);
+  }
+  for (const auto& e : fs::directory_iterator(dir.work() / "campanha"))
+    EXPECT_NE(e.path().extension(), ".parcial") << e.path();
 }
 
 // Without write permission the case says so and the others still run (root

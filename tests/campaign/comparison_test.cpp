@@ -77,6 +77,33 @@ TEST(CampaignComparison, StatisticsOverTheSuccessfulCases) {
   EXPECT_FALSE(none[kIt].mean);
 }
 
+TEST(CampaignComparison, EqualValuesHaveTheirValueForMeanAndNoDeviationNorSpread) {
+  // Counts at which the sum of the copies rounds, so that the sum divided is
+  // not the value (eight throats of 0.0078 m gave a deviation of 9.3e-19).
+  const std::vector<std::pair<double, std::size_t>> rows = {
+      {0.0078, 8}, {0.1, 3}, {354.3149, 8}, {2.646, 8}, {1e-7, 8}, {-2.5, 5}, {1e9, 2}, {0, 4}};
+  for (const auto& [value, n] : rows) {
+    SCOPED_TRACE(testing::Message() << n << " x " << value);
+    std::vector<CaseFigures> cases;
+    for (std::size_t i = 0; i < n; ++i) cases.push_back(success("p", 10));
+    cases.push_back(failure("x", 1, "ERRO: x"));  // counts for nothing
+    for (CaseFigures& f : cases) f.value[kDg] = value;
+    const ColumnStatistics s = column_statistics(cases)[kDg];
+    EXPECT_EQ(s.n, n);
+    EXPECT_EQ(*s.mean, value);
+    EXPECT_EQ(*s.deviation, 0);
+    if (value != 0) {
+      EXPECT_EQ(*s.spread, 0);
+    }
+  }
+  // Values that differ are measured from the first just as well.
+  std::vector<CaseFigures> cases;
+  for (double v : {1e9 + 1, 1e9 + 2, 1e9 + 3}) cases.push_back(success("p", v));
+  const ColumnStatistics s = column_statistics(cases)[kIt];
+  EXPECT_EQ(*s.mean, 1e9 + 2);
+  EXPECT_EQ(*s.deviation, 1);
+}
+
 TEST(CampaignComparison, CsvHasOneRowPerCaseFailedOnesIncluded) {
   Comparison c;
   c.cases = {success("a", 10.5, 40.25),

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,13 +16,14 @@
 #include "campaign/campaign_fixture.hpp"
 #include "campaign/propellant_fit.hpp"
 #include "campaign/propellant_groups.hpp"
-#include "reports/chart_plotter.hpp"
 #include "support/firing_simulator.hpp"
 #include "support/motor_case.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The value after the last '=' of the line of `key` in the block of group
 // `group` of campanha_propelente.txt; NaN for "-" or no such line.
@@ -241,8 +243,11 @@ TEST(CampaignPropellant, ABurnRateFileThatCannotBeReadLeavesItsCaseOut) {
   }
   for (const Row& row : rows) {
     dir.write("e2/resultados/e2_queima.csv", row.edit(kept));
-    ChartPlotter plotter;
-    const PropellantOutputs out = write_propellant_files(runs, c, work + "campanha", 2, plotter);
+    std::vector<CaseFiring> read;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      read.push_back(read_case_firing(runs[i], c.cases[i]));
+    const PropellantFit out = fit_propellant(std::move(read), c, 2);
+    publish_propellant_tables(out, work + "campanha");
     ASSERT_EQ(out.left_out.size(), 1u) << row.what;
     EXPECT_EQ(out.left_out[0].folder, "e2");
     EXPECT_NE(out.left_out[0].why.find("e2/resultados/e2_queima.csv: "), std::string::npos)
@@ -251,6 +256,40 @@ TEST(CampaignPropellant, ABurnRateFileThatCannotBeReadLeavesItsCaseOut) {
     const std::string report = dir.read("campanha/campanha_propelente.txt");
     EXPECT_EQ(group_value(report, "sem nome", "ensaios"), 2) << row.what;
     EXPECT_NE(report.find("CASOS DEIXADOS DE FORA"), std::string::npos);
+  }
+}
+
+TEST(CampaignPropellant, AFullDiskAtEachPropellantFileEndsTheCampaignNamingIt) {
+  // In the order they are put in place, before the page.
+  const std::vector<std::string> files = {"campanha_propelente.txt", "campanha_propelente.csv",
+                                          "campanha_queima.gnu", "campanha_propelente_1.ric",
+                                          "campanha.html"};
+  SimulatedFiring f;
+  f.law = power_law(5.0, 0.35);
+  for (std::size_t k = 0; k + 1 < files.size(); ++k) {
+    SCOPED_TRACE(files[k]);
+    WorkDir dir;
+    install_firing(dir, "e1", f, 2.5);
+    install_firing(dir, "e2", f, 5.0);
+    ASSERT_EQ(run_campaign(dir, {"e1", "e2"}).exit_code, 0);
+    std::map<std::string, std::string> before;
+    for (const std::string& file : files) before[file] = dir.read("campanha/" + file);
+    // The second campaign's files differ from the first's (the other order).
+    fs::create_symlink("/dev/full", dir.work() / "campanha" / (files[k] + ".parcial"));
+    const RunResult r = run_campaign(dir, {"e2", "e1"});
+    EXPECT_EQ(r.exit_code, 1) << describe(r);
+    EXPECT_EQ(r.err, "ERRO: arquivo campanha/" + files[k] +
+                         ": erro de escrita no arquivo (sem espaço no disco)\n");
+    for (std::size_t j = 0; j < files.size(); ++j) {
+      const std::string after = dir.read("campanha/" + files[j]);
+      if (j < k)
+        EXPECT_NE(after, before[files[j]]) << files[j] << ": the new one";
+      else
+        EXPECT_EQ(after, before[files[j]]) << files[j] << ": the old one, whole";
+    }
+    fs::remove(dir.work() / "campanha" / (files[k] + ".parcial"));
+    for (const auto& e : fs::directory_iterator(dir.work() / "campanha"))
+      EXPECT_NE(e.path().extension(), ".parcial") << "no partial file left";
   }
 }
 
