@@ -11,10 +11,12 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+double exit_of(const SimulatedFiring& f, double Dg) {
+  return f.De > 0 ? f.De : 2 * Dg;
+}
+
 NozzleModel nozzle_of(const SimulatedFiring& f, double Dg) {
-  Propellant propellant;
-  propellant.index = f.propellant;
-  return {propellant, f.mode, f.pa, kPi * 0.25 * Dg * Dg, Dg, f.mode == 2 ? 2 * Dg : Dg};
+  return {f.propellant, f.mode, f.pa, kPi * 0.25 * Dg * Dg, Dg, exit_of(f, Dg)};
 }
 
 // The pressure (Pa) at which burning area `ab` makes what the nozzle lets out,
@@ -87,8 +89,8 @@ MotorCase simulated_case(const SimulatedFiring& f, const std::string& caso) {
   c.set(kDg, number_text(f.Dg));
   c.set(kPa, number_text(f.pa));
   c.set(kMode, std::to_string(f.mode));
-  c.set(kDe, number_text(2 * f.Dg));
-  c.set(kPropellant, std::to_string(f.propellant));
+  c.set(kDe, number_text(exit_of(f, f.Dg)));
+  c.set(kPropellant, std::to_string(f.propellant.index));
   c.set(kCaso, "'" + caso + "'");
   return c;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "physics/grain_geometry.hpp"
+#include "physics/propellant.hpp"
 #include "support/motor_case.hpp"
 
 namespace pgtest {
@@ -21,8 +22,9 @@ struct SimulatedFiring {
   double Dg = 0.009;                         // m
   double pa = 101325;                        // Pa
   int mode = 1;                              // optimal expansion
-  int propellant = 0;
-  int w = 1000;  // Hz
+  double De = 0;                             // m, in mode 2; 0: twice the throat
+  Propellant propellant;  // the index's fits (0) or constants, as the options give them
+  int w = 1000;           // Hz
   RateLaw law;
 };
 
