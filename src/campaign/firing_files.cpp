@@ -38,16 +38,15 @@ std::optional<double> number(std::string_view text) {
   return v;
 }
 
-std::string whole_file(const std::string& path) {
+// Whether the file's last byte ends a line: a file cut in the middle of a
+// line (a disk that filled, an editor) does not.
+bool ends_in_line_end(const std::string& path) {
   std::FILE* f = open_file(path, "rb");
-  if (!f) throw RunError(path, "não foi possível abrir o arquivo");
-  std::string bytes;
-  char block[65536];
-  for (std::size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) bytes.append(block, n);
-  const bool failed = std::ferror(f);
+  if (!f) return false;
+  char last = 0;
+  const bool read = std::fseek(f, -1, SEEK_END) == 0 && std::fread(&last, 1, 1, f) == 1;
   std::fclose(f);
-  if (failed) throw RunError(path, "não foi possível ler o arquivo");
-  return bytes;
+  return read && last == '\n';
 }
 
 // The "   name = description = value" lines of the burn rate's report: name ->
@@ -79,40 +78,32 @@ double field(const std::map<std::string, std::string>& fields, const char* key,
 // The rows of the burn rate's CSV: every number finite, no_ajuste 0 or 1,
 // each line whole.
 void read_rows(const std::string& path, std::size_t fit_points, Firing& f) {
-  const std::string bytes = whole_file(path);
-  const std::string_view heading = "t_s,s_mm,ab_mm2,kn,p0_mpa,r_mm_s,no_ajuste\r\n";
-  if (bytes.compare(0, heading.size(), heading) != 0)
+  if (!ends_in_line_end(path))
+    throw RunError(path, "a última linha não tem o seu fim: o arquivo termina no meio da linha");
+  LineSource source(path);
+  std::string_view line;
+  if (!source.next(line) || line != "t_s,s_mm,ab_mm2,kn,p0_mpa,r_mm_s,no_ajuste")
     throw RunError(path,
                    "a primeira linha não é o cabeçalho t_s,s_mm,ab_mm2,kn,p0_mpa,r_mm_s,"
                    "no_ajuste");
-  std::size_t at = heading.size();
-  long line_number = 1;
   double t0 = 0;
-  while (at < bytes.size()) {
-    ++line_number;
-    const std::size_t end = bytes.find('\n', at);
-    if (end == std::string::npos)
-      throw RunError(
-          path, "linha " + std::to_string(line_number) + ": o arquivo termina no meio da linha");
-    std::string_view line(bytes.data() + at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    at = end + 1;
-    const std::string where = "linha " + std::to_string(line_number);
+  while (source.next(line)) {
+    auto where = [&source] { return "linha " + std::to_string(source.line_number()); };
     double v[7];
     std::size_t k = 0, from = 0;
     for (;; ++k) {
       const std::size_t comma = std::min(line.find(',', from), line.size());
-      if (k == 7) throw RunError(path, where + ": tem mais de 7 campos");
+      if (k == 7) throw RunError(path, where() + ": tem mais de 7 campos");
       const std::optional<double> x = number(line.substr(from, comma - from));
       if (!x)
         throw RunError(path,
-                       where + ", campo " + std::to_string(k + 1) + ": não é um número finito");
+                       where() + ", campo " + std::to_string(k + 1) + ": não é um número finito");
       v[k] = *x;
       if (comma == line.size()) break;
       from = comma + 1;
     }
     if (k != 6 || !(v[6] == 0 || v[6] == 1))
-      throw RunError(path, where + ": não tem os 7 números de uma linha (o último 0 ou 1)");
+      throw RunError(path, where() + ": não tem os 7 números de uma linha (o último 0 ou 1)");
     if (f.t.empty()) t0 = v[0];
     f.t.push_back(v[0] - t0);
     f.p.push_back(v[4]);

@@ -9,10 +9,15 @@
 
 namespace {
 
-std::string seven_digits(double v) {
+std::string significant(double v, int digits) {
   char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7);
+  const auto r =
+      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits);
   return std::string(buffer, r.ptr);
+}
+
+std::string seven_digits(double v) {
+  return significant(v, 7);
 }
 
 std::string line(const std::string& name, const std::string& description,
@@ -75,7 +80,8 @@ void add_law_lines(std::vector<std::string>& out, const PropellantGroup& g) {
   out.push_back(figure("n", "expoente da lei conjunta", law.defined, law.n));
   if (!law.defined)
     out.push_back(
-        "   (a, n: os pontos dos ensaios estão todos numa só pressão: n não é determinado)");
+        "   (a, n: os ensaios estão todos numa só pressão (p_c a menos de 5 % um do outro): n "
+        "não é determinado entre ensaios; a lei de cada um está na tabela)");
   const bool jack = g.errors.defined && law.defined;
   out.push_back(figure("u_a", "incerteza padrão de a, jackknife por ensaio (mm/s/MPa^n)", jack,
                        g.errors.u_a));
@@ -86,7 +92,8 @@ void add_law_lines(std::vector<std::string>& out, const PropellantGroup& g) {
         "mais; com dois, o erro da própria regressão não serve: os pontos de uma queima não são "
         "independentes, e ele esconderia quanto os expoentes de cada ensaio diferem)");
   else if (!jack)
-    out.push_back("   (u_a, u_n: sem lei conjunta com algum ensaio deixado de fora)");
+    out.push_back(
+        "   (u_a, u_n: sem lei conjunta, com todos os ensaios ou com algum deixado de fora)");
   out.push_back(
       figure("r2", "r² do ajuste conjunto, cada ensaio com o mesmo peso", law.defined, law.r2));
   out.push_back(
@@ -100,8 +107,8 @@ void add_law_lines(std::vector<std::string>& out, const PropellantGroup& g) {
                        g.nakka.defined, g.nakka.n));
   if (!g.nakka.defined)
     out.push_back(
-        "   (a_nakka, n_nakka: os pontos de Nakka dos ensaios estão numa só pressão: n "
-        "não é determinado)");
+        "   (a_nakka, n_nakka: os pontos de Nakka dos ensaios estão numa só pressão (a menos de "
+        "5 % um do outro): n não é determinado)");
   out.push_back(figure("a_central",
                        "coeficiente da lei pelos pontos centrais (p_c, r_c) dos ensaios "
                        "(mm/s/MPa^n)",
@@ -110,15 +117,15 @@ void add_law_lines(std::vector<std::string>& out, const PropellantGroup& g) {
                        g.central.defined, g.central.n));
   if (!g.central.defined)
     out.push_back(
-        "   (a_central, n_central: os pontos centrais dos ensaios estão numa só "
-        "pressão: n não é determinado)");
+        "   (a_central, n_central: os pontos centrais dos ensaios estão numa só pressão (a menos "
+        "de 5 % um do outro): n não é determinado)");
 }
 
 void add_piece_lines(std::vector<std::string>& out, const PiecewiseLaw& law) {
   const std::size_t pieces = law.pieces.size();
   out.push_back(line("pecas", "peças da lei por faixas de pressão, contínua nas quebras",
                      pieces ? std::to_string(pieces) : "-"));
-  if (!pieces) out.push_back("   (pecas: os pontos não determinam uma lei)");
+  if (!pieces) out.push_back("   (pecas: sem lei entre os ensaios, sem peças)");
   for (std::size_t i = 0; i < pieces; ++i) {
     const LawPiece& piece = law.pieces[i];
     const std::string k = "peca_" + std::to_string(i + 1) + "_";
@@ -234,7 +241,8 @@ std::string propellant_csv(const std::vector<PropellantGroup>& groups) {
         out += ',';
         if (had && std::isfinite(v)) append_shortest(out, v);
       };
-      add(true, f.in.Dg * 1000);
+      // The throat in mm to 15 digits: the case's own decimals, not the ulp of the product.
+      out += ',' + significant(f.in.Dg * 1000, 15);
       for (double v : {f.p_c, f.r_c, f.a, f.n, f.r2, f.p_nakka, f.r_nakka}) add(true, v);
       add(f.It.has_value(), f.It.value_or(0));
       add(r.predicted.done, r.predicted.It);

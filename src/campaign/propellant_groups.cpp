@@ -67,10 +67,18 @@ void fit_group(PropellantGroup& g) {
     pc.push_back(r.firing.p_c);
     rc.push_back(r.firing.r_c);
   }
-  g.pooled = pooled_law(points);
-  g.errors = jackknife_errors(points);
   g.nakka = law_through_points(pn, rn);
   g.central = law_through_points(pc, rc);
+  // Firings at one central pressure: their points differ only within each
+  // burn, whose own slope is no law across firings.
+  const auto [lo, hi] = std::minmax_element(pc.begin(), pc.end());
+  g.one_pressure = !(*hi >= kOnePressureRatio * *lo);
+  g.pooled = pooled_law(points);
+  if (g.one_pressure) {
+    g.pooled.defined = false;
+    return;
+  }
+  g.errors = jackknife_errors(points);
   g.pieces = fit_piecewise_law(points);
 }
 

@@ -28,6 +28,7 @@ struct PropellantGroup {
   std::vector<std::string> without_law;  // folders of the cases whose burn rate found none
   bool mixed_reference = false;          // its firings differ in queima_pressao
   bool gauge = false;
+  bool one_pressure = false;  // its firings' central pressures within kOnePressureRatio
   LawFit pooled, nakka, central;
   JackknifeErrors errors;
   PiecewiseLaw pieces;

@@ -11,12 +11,13 @@
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-// Points of each firing's series on the page.
-constexpr std::size_t kPagePoints = 1000;
+// Points of each firing's series on the page: its rates, its pressures.
+constexpr std::size_t kRatePoints = 800, kPressurePoints = 400;
 
-std::vector<CurvePoint> reduced(const std::vector<double>& x, const std::vector<double>& y) {
+std::vector<CurvePoint> reduced(const std::vector<double>& x, const std::vector<double>& y,
+                                std::size_t points) {
   const std::size_t n = std::min(x.size(), y.size());
-  CurveReduction reduction((n + kPagePoints / 2 - 1) / (kPagePoints / 2));
+  CurveReduction reduction((n + points / 2 - 1) / (points / 2));
   for (std::size_t i = 0; i < n; ++i) reduction.add(x[i], y[i]);
   return reduction.finish();
 }
@@ -72,7 +73,7 @@ PageChart rates_chart(const std::vector<PropellantGroup>& groups) {
     std::vector<CurvePoint> nakka;
     for (const FiringResult& r : g.firings) {
       c.add({label(r.firing), "mm/s", {}, 0, SeriesStyle::points},
-            reduced(r.firing.points.p, r.firing.points.r));
+            reduced(r.firing.points.p, r.firing.points.r, kRatePoints));
       nakka.push_back({r.firing.p_nakka, r.firing.r_nakka});
     }
     std::sort(nakka.begin(), nakka.end(),
@@ -103,10 +104,10 @@ PageChart pressure_chart(const PropellantGroup& g, std::size_t k) {
   c.chart.full_data = "o _queima.csv de cada caso";
   for (const FiringResult& r : g.firings) {
     c.add({label(r.firing) + " reconstruída", "MPa", {}, 0, SeriesStyle::cycle},
-          reduced(r.firing.t, r.firing.p));
+          reduced(r.firing.t, r.firing.p, kPressurePoints));
     if (r.predicted.done)
       c.add({label(r.firing) + " prevista", "MPa", {}, 0, SeriesStyle::cycle},
-            reduced(r.predicted.t, r.predicted.p));
+            reduced(r.predicted.t, r.predicted.p, kPressurePoints));
   }
   c.chart.note =
       "Cada ensaio a partir do início da sua curva processada; a prevista, com a lei "

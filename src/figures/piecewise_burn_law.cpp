@@ -7,6 +7,8 @@
 namespace {
 
 constexpr std::size_t kMaxBreaks = 2;
+// Points of each firing on which the breaks are searched.
+constexpr std::size_t kSearchPoints = 2000;
 constexpr std::size_t kMaxTerms = 2 + kMaxBreaks;
 
 struct Point {
@@ -231,75 +233,123 @@ bool real_gain(double rss, double better, double weight) {
   return removed >= 0.25 * rss && std::sqrt(removed / weight) >= kNoiseFloor;
 }
 
+// The broken line of `breaks` over every point of the firings (x and y
+// centred on mx, my; each point weighted 1/its firing's points), by one pass.
+BrokenLine direct_fit(const std::vector<FiringPoints>& firings, double mx, double my,
+                      const std::vector<double>& breaks) {
+  const std::size_t m = 2 + breaks.size();
+  std::array<std::array<double, kMaxTerms>, kMaxTerms> a{};
+  std::array<double, kMaxTerms> b{};
+  double syy = 0;
+  for (const FiringPoints& f : firings) {
+    const std::size_t n = std::min(f.p.size(), f.r.size());
+    const double w = 1 / static_cast<double>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const double x = std::log(f.p[i]) - mx, y = std::log(f.r[i]) - my;
+      double basis[kMaxTerms] = {1, x, 0, 0};
+      for (std::size_t j = 0; j < breaks.size(); ++j) basis[2 + j] = std::max(0.0, x - breaks[j]);
+      for (std::size_t r = 0; r < m; ++r) {
+        for (std::size_t c = 0; c < m; ++c) a[r][c] += w * basis[r] * basis[c];
+        b[r] += w * basis[r] * y;
+      }
+      syy += w * y * y;
+    }
+  }
+  BrokenLine line;
+  const std::array<double, kMaxTerms> rhs = b;
+  if (!solve(m, a, b)) return line;
+  line.beta = b;
+  double explained = 0;
+  for (std::size_t i = 0; i < m; ++i) explained += b[i] * rhs[i];
+  line.rss = std::max(0.0, syy - explained);
+  line.ok = std::isfinite(line.rss);
+  return line;
+}
+
 }  // namespace
 
 PiecewiseLaw fit_piecewise_law(const std::vector<FiringPoints>& firings) {
   PiecewiseLaw out;
-  // The weighted means, then the centred points.
+  // The weighted means of every point.
   double sw = 0, mx = 0, my = 0;
+  std::size_t total = 0;
+  for (const FiringPoints& f : firings) {
+    const std::size_t n = std::min(f.p.size(), f.r.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const double w = 1 / static_cast<double>(n);
+      sw += w;
+      mx += w * std::log(f.p[i]);
+      my += w * std::log(f.r[i]);
+    }
+    total += n;
+  }
+  if (total < 3 || !(sw > 0)) return out;
+  mx /= sw;
+  my /= sw;
+
+  // The breaks are searched on at most kSearchPoints points of each firing,
+  // evenly taken from its own (each firing still weighs the same); the law
+  // is then fitted on every point.
   std::vector<Point> pts;
   FiringSpread spread;
   for (std::size_t f = 0; f < firings.size(); ++f) {
     const std::size_t n = std::min(firings[f].p.size(), firings[f].r.size());
+    const std::size_t step = (n + kSearchPoints - 1) / kSearchPoints;
+    const std::size_t kept = step ? (n + step - 1) / step : 0;
     spread.x.emplace_back();
-    for (std::size_t i = 0; i < n; ++i) {
-      const Point q{std::log(firings[f].p[i]), std::log(firings[f].r[i]),
-                    1 / static_cast<double>(n), f};
+    for (std::size_t i = 0; i < n; i += step) {
+      const Point q{std::log(firings[f].p[i]) - mx, std::log(firings[f].r[i]) - my,
+                    1 / static_cast<double>(kept), f};
       pts.push_back(q);
-      sw += q.w;
-      mx += q.w * q.x;
-      my += q.w * q.y;
+      spread.x.back().push_back(q.x);
     }
+    std::sort(spread.x.back().begin(), spread.x.back().end());
   }
-  if (pts.size() < 3 || !(sw > 0)) return out;
-  mx /= sw;
-  my /= sw;
-  for (Point& q : pts) {
-    q.x -= mx;
-    q.y -= my;
-    spread.x[q.firing].push_back(q.x);
-  }
-  for (std::vector<double>& v : spread.x) std::sort(v.begin(), v.end());
   const BrokenLineFit fit(std::move(pts));
-  const double lo = fit.points().front().x, hi = fit.points().back().x;
+  double lo = INFINITY, hi = -INFINITY;
+  for (const FiringPoints& f : firings)
+    for (std::size_t i = 0; i < std::min(f.p.size(), f.r.size()); ++i) {
+      lo = std::min(lo, std::log(f.p[i]) - mx);
+      hi = std::max(hi, std::log(f.p[i]) - mx);
+    }
 
-  Candidate chosen{true, {}, fit.fit({})};
-  if (!chosen.line.ok) return out;
+  std::vector<double> breaks;
+  const BrokenLine one = fit.fit({});
+  if (!one.ok) return out;
   const BreakSearch search(fit, spread, lo, hi);
   const Candidate two = search.one_break();
-  if (two.ok && real_gain(chosen.line.rss, two.line.rss, sw)) {
-    chosen = two;
+  if (two.ok && real_gain(one.rss, two.line.rss, sw)) {
+    breaks = two.breaks;
     const Candidate three = search.two_breaks();
-    if (three.ok && real_gain(chosen.line.rss, three.line.rss, sw)) chosen = three;
+    if (three.ok && real_gain(two.line.rss, three.line.rss, sw)) breaks = three.breaks;
   }
+  const BrokenLine line = direct_fit(firings, mx, my, breaks);
+  if (!line.ok) return out;
 
   // The pieces: slope n_k = n1 + Σ_{j<k} d_j; in piece k,
   // ln r = my + c0 − Σ_{j<k} d_j·b_j + n_k·(ln p − mx).
-  const std::vector<double>& br = chosen.breaks;
-  const auto& beta = chosen.line.beta;
+  const auto& beta = line.beta;
   double slope = beta[1], offset = beta[0];
-  double residuals = 0;
-  for (std::size_t k = 0; k <= br.size(); ++k) {
+  for (std::size_t k = 0; k <= breaks.size(); ++k) {
     if (k > 0) {
       slope += beta[1 + k];
-      offset -= beta[1 + k] * br[k - 1];
+      offset -= beta[1 + k] * breaks[k - 1];
     }
-    const double from = k == 0 ? lo : br[k - 1], to = k < br.size() ? br[k] : hi;
+    const double from = k == 0 ? lo : breaks[k - 1], to = k < breaks.size() ? breaks[k] : hi;
     LawPiece piece;
     piece.p_min = std::exp(from + mx);
     piece.p_max = std::exp(to + mx);
     piece.n = slope;
     piece.a = std::exp(my + offset - slope * mx);
-    for (const Point& q : fit.points()) {
-      if (q.x < from || q.x > to || (k > 0 && q.x == from)) continue;
-      ++piece.points;
-      const double e = q.y - (offset + slope * q.x);
-      residuals += q.w * e * e;
-    }
+    for (const FiringPoints& f : firings)
+      for (std::size_t i = 0; i < std::min(f.p.size(), f.r.size()); ++i) {
+        const double x = std::log(f.p[i]) - mx;
+        piece.points += x >= from && x <= to && !(k > 0 && x == from);
+      }
     piece.firings = spread.firings_in(from, to);
     out.pieces.push_back(piece);
   }
-  out.rms = std::sqrt(residuals / sw);
+  out.rms = std::sqrt(line.rss / sw);
   return out;
 }
 

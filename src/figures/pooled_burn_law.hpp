@@ -38,7 +38,12 @@ struct JackknifeErrors {
 };
 JackknifeErrors jackknife_errors(const std::vector<FiringPoints>& firings);
 
+/// Firings whose pressures all lie within this ratio of each other fix no
+/// exponent between them: their differences are the noise of the firings.
+inline constexpr double kOnePressureRatio = 1.05;
+
 /// Least squares of ln r on ln p through one point per firing, unweighted:
-/// with two points the line through them. Pressures all alike (or fewer than
-/// two points) leave it undefined. (2, 5·2^0.35), (6, 5·6^0.35) -> a 5, n 0.35.
+/// with two points the line through them. Pressures within kOnePressureRatio
+/// of each other (or fewer than two points) leave it undefined.
+/// (2, 5·2^0.35), (6, 5·6^0.35) -> a 5, n 0.35.
 LawFit law_through_points(const std::vector<double>& p, const std::vector<double>& r);

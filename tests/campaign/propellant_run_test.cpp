@@ -180,9 +180,9 @@ TEST(CampaignPropellant, FiringsAtOnePressureLeaveTheExponentUndetermined) {
   const RunResult r = run_campaign(dir, {"e1", "e2"});
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   const std::string report = dir.read("campanha/campanha_propelente.txt");
-  for (const char* key : {"n_nakka", "n_central", "u_n"})
+  for (const char* key : {"a", "n", "n_nakka", "n_central", "u_n", "pecas"})
     EXPECT_TRUE(std::isnan(group_value(report, "sem nome", key))) << key << "\n" << report;
-  EXPECT_NE(report.find("numa s\xF3 press\xE3o: n n\xE3o \xE9 determinado"), std::string::npos);
+  EXPECT_NE(report.find("numa s\xF3 press\xE3o (a menos de 5 %"), std::string::npos);
   EXPECT_EQ(report.find("nan"), std::string::npos);
   EXPECT_EQ(report.find("inf"), std::string::npos);
 }

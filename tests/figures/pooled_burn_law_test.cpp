@@ -86,8 +86,10 @@ TEST(PooledBurnLaw, LawThroughOnePointPerFiring) {
   ASSERT_TRUE(two.defined);
   EXPECT_NEAR(two.a, 5, 1e-12);
   EXPECT_NEAR(two.n, 0.35, 1e-12);
-  // Firings at one pressure fix no exponent; one firing fixes nothing.
+  // Firings at one pressure, or nearly, fix no exponent; one firing fixes nothing.
   EXPECT_FALSE(law_through_points({3, 3}, {7, 7.5}).defined);
+  EXPECT_FALSE(law_through_points({3, 3.1, 3.05}, {7, 7.5, 7.2}).defined);
+  EXPECT_TRUE(law_through_points({3, 3.2}, {7, 7.5}).defined);
   EXPECT_FALSE(law_through_points({3}, {7}).defined);
 }
 
