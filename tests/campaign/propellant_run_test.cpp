@@ -89,6 +89,25 @@ TEST(CampaignPropellant, OneLawFromFourFiringsAndEachPredicted) {
   EXPECT_EQ(group_value(report, "KNSB", "pecas"), 1);
   EXPECT_EQ(group_value(report, "KNSB", "ensaios"), 4);
 
+  // The same law by hand from the cases' own CSVs: ln r on ln p over the
+  // rows with no_ajuste = 1, each firing's rows of total weight 1.
+  double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (const std::string& folder : folders) {
+    const auto csv = csv_rows(dir.read(folder + "/resultados/" + folder + "_queima.csv"));
+    std::vector<std::pair<double, double>> fit;
+    for (std::size_t i = 1; i < csv.size(); ++i)
+      if (csv[i][6] == "1")
+        fit.emplace_back(std::log(std::stod(csv[i][4])), std::log(std::stod(csv[i][5])));
+    for (const auto& [x, y] : fit) {
+      const double w = 1.0 / fit.size();
+      sw += w, sx += w * x, sy += w * y, sxx += w * x * x, sxy += w * x * y;
+    }
+  }
+  const double n = (sxy - sx * sy / sw) / (sxx - sx * sx / sw);
+  const double a = std::exp((sy - n * sx) / sw);
+  EXPECT_NEAR(group_value(report, "KNSB", "n"), n, 1e-6 * n);
+  EXPECT_NEAR(group_value(report, "KNSB", "a"), a, 1e-6 * a);
+
   const auto rows = csv_rows(dir.read("campanha/campanha_propelente.csv"));
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0].size(), 15u);
