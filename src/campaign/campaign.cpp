@@ -192,8 +192,8 @@ int run_campaign(const CampaignRequest& request) {
   try {
     write_comparison(c, consoles, propellant, dir);
     for (const LeftOutFiring& l : propellant.left_out)
-      write_console(stderr, "ERRO: a lei do propelente deixou de fora o caso " + l.folder + ": " +
-                                l.why + "\n");
+      write_console(stderr, l.why + " (o caso " + l.folder +
+                                " ficou fora da lei do propelente da campanha)\n");
     if (!propellant.left_out.empty()) status = std::max(status, 1);
   } catch (const RunError& e) {
     remove_scratch(dir, 0);

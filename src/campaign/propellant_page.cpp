@@ -80,18 +80,22 @@ PageChart rates_chart(const std::vector<PropellantGroup>& groups) {
               [](const CurvePoint& a, const CurvePoint& b) { return a.t < b.t; });
     c.add({"pontos de Nakka (" + g.name + ")", "mm/s", {}, 0, SeriesStyle::hollow_points}, nakka);
     if (g.pooled.defined)
-      c.add({"lei conjunta (" + g.name + ")", "mm/s", {}, 0, SeriesStyle::dashed},
+      c.add({"lei conjunta (" + g.name + ")", "mm/s", {}, 0, SeriesStyle::cycle},
             law_points(g.pooled.a, g.pooled.n, g.pooled.p_min, g.pooled.p_max));
     for (std::size_t i = 0; i < g.pieces.pieces.size(); ++i) {
       const LawPiece& piece = g.pieces.pieces[i];
-      c.add(
-          {"peça " + std::to_string(i + 1) + " (" + g.name + ")", "mm/s", {}, 0, SeriesStyle::line},
-          law_points(piece.a, piece.n, piece.p_min, piece.p_max));
+      c.add({"peça " + std::to_string(i + 1) + " (" + g.name + ")",
+             "mm/s",
+             {},
+             0,
+             SeriesStyle::cycle},
+            law_points(piece.a, piece.n, piece.p_min, piece.p_max));
     }
   }
   c.chart.note =
-      "Os pontos do ajuste de cada ensaio, reduzidos aos extremos de cada trecho; "
-      "a lei conjunta tracejada, as peças da lei por faixas em linha cheia.";
+      "Os pontos do ajuste de cada ensaio, reduzidos aos extremos de cada trecho; os pontos de "
+      "Nakka vazados; a lei conjunta e as peças da lei por faixas em linhas (cada uma ligada e "
+      "desligada na legenda).";
   return c.finish();
 }
 
