@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "campaign/report_fields.hpp"
 #include "figures/burn_rate.hpp"
 #include "figures/firing_prediction.hpp"
 #include "figures/propellant_choice.hpp"
@@ -23,18 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string_view trimmed(std::string_view s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
+// A finite number, blanks around it allowed.
 std::optional<double> number(std::string_view text) {
-  text = trimmed(text);
-  double v = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+  const std::optional<double> v = report_number(trimmed(text));
+  if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 
@@ -49,30 +42,14 @@ bool ends_in_line_end(const std::string& path) {
   return read && last == '\n';
 }
 
-// The "   name = description = value" lines of the burn rate's report: name ->
-// value text, the first line of each name.
-std::map<std::string, std::string> report_fields(const std::string& path) {
-  LineSource source(path);
-  std::map<std::string, std::string> fields;
-  std::string_view line;
-  while (source.next(line)) {
-    const std::size_t first = line.find('='), last = line.rfind('=');
-    if (first == std::string_view::npos || first == last) continue;
-    const std::string key(trimmed(line.substr(0, first)));
-    if (key.empty() || key.find(' ') != std::string::npos) continue;
-    fields.emplace(key, std::string(trimmed(line.substr(last + 1))));
-  }
-  return fields;
-}
-
+// A finite figure of the burn rate's report.
 double field(const std::map<std::string, std::string>& fields, const char* key,
              const std::string& path) {
-  const auto it = fields.find(key);
-  if (it == fields.end()) throw RunError(path, std::string("não tem a linha de ") + key);
-  const std::optional<double> v = number(it->second);
-  if (!v)
-    throw RunError(path, std::string("o valor de ") + key + " não é um número: " + it->second);
-  return *v;
+  const double v = report_field(fields, key, path);
+  if (!std::isfinite(v))
+    throw RunError(path,
+                   std::string("o valor de ") + key + " não é um número finito: " + fields.at(key));
+  return v;
 }
 
 // The rows of the burn rate's CSV: every number finite, no_ajuste 0 or 1,
