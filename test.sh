@@ -203,6 +203,25 @@ else
   echo "AVISO: $leitor não existe: os arquivos .eng, .rse e CSV NÃO foram conferidos por um leitor real." >&2
 fi
 
+# ------------------------------------------------- o motor ensaiado no openMotor
+# O .ric do exemplo e o do ensaio HANARO (ric = 1) carregados e simulados pelo
+# próprio motorlib do openMotor 0.6.0 (../shared/consumers/openmotor-load):
+# ok=1, nenhuma propriedade ignorada ou faltando; no HANARO, o impulso, o pico
+# de pressão e a massa de propelente perto dos do programa.
+passo "O motor ensaiado no openMotor (tests/openmotor/run.sh)"
+inicio_openmotor=$SECONDS
+openmotor_rc=0
+openmotor_rodou=1
+tests/openmotor/run.sh --bin build/propulsigraf_3p0 || openmotor_rc=$?
+if [ "$openmotor_rc" -eq 3 ]; then
+  openmotor_rodou=0
+  echo "AVISO: ../shared/consumers/openmotor-load não existe: os .ric NÃO foram conferidos pelo openMotor." >&2
+elif [ "$openmotor_rc" -ne 0 ]; then
+  echo "FALHA: o motor ensaiado no openMotor (veja acima)." >&2
+  exit 1
+fi
+echo "etapa do openMotor: $((SECONDS - inicio_openmotor)) s"
+
 # ------------------------------------------------------------------- fuzzing
 if [ "$fuzz" -eq 1 ]; then
   passo "Build dos alvos de fuzzing (build-fuzz/, clang++)"
@@ -269,6 +288,10 @@ fi
 if [ "$windows_rodou" -eq 0 ]; then
   [ -z "$faltou" ] || faltou="$faltou; "
   faltou="${faltou}a etapa do Windows (faltam ferramentas)"
+fi
+if [ "$openmotor_rodou" -eq 0 ]; then
+  [ -z "$faltou" ] || faltou="$faltou; "
+  faltou="${faltou}o openMotor (../shared/consumers/openmotor-load não existe)"
 fi
 # (etapa do relatório como página web)
 if [ "$pagina_rodou" -eq 0 ]; then

@@ -129,6 +129,8 @@ else
 fi
 
 passo "Ponta a ponta no Windows (tests/windows/end_to_end.sh)"
+# O programa do Linux, quando foi compilado, para comparar os bytes do .ric.
+[ -x build/propulsigraf_3p0 ] && export PROPULSIGRAF_LINUX_EXE="$raiz/build/propulsigraf_3p0"
 if ! tests/windows/end_to_end.sh "$exe" "$bw/tests/propulsigraf_fake_plotter.exe" examples/entrada \
   dist/propulsigraf_3p0-windows.zip; then
   falhas+=("ponta a ponta")

@@ -8,6 +8,7 @@
 #include "campaign/comparison_files.hpp"
 #include "page/html_text.hpp"
 #include "page/page_html.hpp"
+#include "page/page_numbers.hpp"
 #include "textio/cp1252.hpp"
 
 namespace {
@@ -23,6 +24,16 @@ fs::path utf8_path(const std::string& s) {
 std::vector<PageCell> cells(const std::vector<std::string>& texts) {
   std::vector<PageCell> out;
   for (const std::string& t : texts) out.push_back({t, ""});
+  return out;
+}
+
+// A row of the cases' table: pasta and Caso (or a statistic's name and its
+// cases) as they are, then the figures for people, their campanha.txt text
+// in the title.
+std::vector<PageCell> figure_cells(const std::vector<std::string>& texts) {
+  std::vector<PageCell> out;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    out.push_back(i < 2 ? PageCell{texts[i], ""} : number_cell(texts[i]));
   return out;
 }
 
@@ -93,19 +104,23 @@ std::string comparison_page_html(const Comparison& c, const std::string& dir,
   cases.id = "casos";
   cases.title = "Casos, na ordem dada (campanha.txt)";
   cases.notes.push_back(
-      "Os números como o relatório A e o de certificação de cada caso os dão; o Caso leva à "
+      "Os números do relatório A e do de certificação de cada caso, com 4 algarismos "
+      "significativos (todos os de campanha.txt ao passar o cursor sobre eles); o Caso leva à "
       "página do caso quando ele a escreveu (relatorio_html = 1 nas suas opções).");
   cases.notes.push_back("Estatísticas: " + statistics_note());
   PageGrid table{
       "Casos; sob a linha, as estatísticas dos casos com sucesso", table_headings(), {}, {}};
+  for (std::string& heading : table.headings)
+    if (heading.ends_with("(N.s)")) heading.replace(heading.size() - 5, 5, "(N·s)");
   for (const CaseFigures& f : c.cases) {
-    std::vector<PageCell> row = cells(table_row(f));
+    std::vector<PageCell> row = figure_cells(table_row(f));
     if (f.has_page)
       row[1].link = relative_link(
           dir, f.folder + "/resultados/" + cp1252_to_utf8(f.caso) + "_relatorio.html");
     table.rows.push_back(std::move(row));
   }
-  for (const std::vector<std::string>& row : statistics_rows(c)) table.footer.push_back(cells(row));
+  for (const std::vector<std::string>& row : statistics_rows(c))
+    table.footer.push_back(figure_cells(row));
   cases.grids.push_back(std::move(table));
   if (ok < c.cases.size()) {
     PageGrid failed{"Casos com falha", {"pasta", "código", "primeira linha de erro"}, {}, {}};

@@ -53,10 +53,14 @@ void write_tested_motor_file(const RunState& s, const BurnRate& b) {
   // The gas and the thrust coefficient of the nozzle model at p_c.
   const NozzleModel model = nozzle_model(s);
   TrialState t;
-  evaluate_trial(model, in.p_c, t);
+  const bool choked = evaluate_trial(model, in.p_c, t) && t.Ma > 1;
   in.k = t.k;
   const std::optional<double>& molar = s.options.propelente_massa_molar;
   in.m = model.propellant.constant && molar ? *molar : kOpenMotorGasConstant / t.R;
+  if (!choked)
+    throw RunError(path, "na pressão central da lei, p_c = " + shortest(law.p_c) +
+                             " MPa, a garganta não fica estrangulada: não há coeficiente de "
+                             "empuxo da tubeira para o openMotor, e o arquivo não foi escrito");
   in.model_cf = t.Fk / (in.p_c * s.Ag);
   in.c_star = firing_c_star(s);
 

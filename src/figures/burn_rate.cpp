@@ -1,20 +1,19 @@
 #include "figures/burn_rate.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "figures/trapezoid.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
+#include "textio/plain_number.hpp"
 
 namespace {
 
-// A figure of a warning: four significant digits.
+// A figure of a warning: four significant digits, in plain decimal notation
+// ("20630 g", never "2.063e+04 g").
 std::string shown(double v) {
-  char text[32];
-  const auto res = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 4);
-  return std::string(text, res.ptr);
+  return message_number(v, 4);
 }
 
 // The fit's pressure (MPa) of a stagnation pressure p0 (Pa).

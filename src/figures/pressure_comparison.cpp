@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "figures/trapezoid.hpp"
 #include "run/run_error.hpp"
+#include "textio/plain_number.hpp"
 
 namespace {
 
 constexpr double kPsiPa = 6894.757293168;
 
-// A figure of an error message: six significant digits.
+// A figure of an error message: six significant digits, in plain decimal
+// notation.
 std::string shown(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", v);
-  return text;
+  return message_number(v, 6);
 }
 
 /// The Pearson coefficient, in two passes: the means first, then centred sums.

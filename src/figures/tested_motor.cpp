@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kMaxAmbient = 102000;  // Pa: openMotor takes a larger one for a vacuum
-constexpr double kTabTop = 7e7;         // Pa, openMotor's highest tab pressure
 constexpr double kTabStep = 1e5;        // Pa: the tab's top is rounded up to 0.1 MPa
 constexpr const char* kInhibited[] = {"Neither", "Top", "Both"};
 
@@ -177,7 +176,6 @@ TestedMotor tested_motor(const TestedMotorInputs& in) {
   RicTab tab;
   tab.min_pressure = 0;
   tab.max_pressure = std::ceil(2 * in.p_max / kTabStep) * kTabStep;
-  if (tab.max_pressure > kTabTop && 2 * in.p_max <= kTabTop) tab.max_pressure = kTabTop;
   tab.a = in.a_si;
   tab.n = in.n;
   tab.k = in.k;
@@ -229,6 +227,8 @@ std::string openmotor_range_error(const RicMotor& m) {
     if (!(m.grains[i].core_diameter < m.grains[i].diameter))
       return "o grão " + std::to_string(i + 1) +
              " tem o furo tão largo quanto o diâmetro externo: o openMotor não o simula";
+  if (!(m.nozzle.efficiency > 0))
+    return "data.nozzle.efficiency = 0: o openMotor não simula uma tubeira sem eficiência";
   if (!(m.nozzle.exit >= m.nozzle.throat))
     return "data.nozzle.exit = " + shown(m.nozzle.exit) +
            " m é menor que a garganta: o openMotor não simula essa tubeira";

@@ -19,7 +19,7 @@ inline constexpr double kOpenMotorGasConstant = 8314.462618;
 /// openMotor's ideal characteristic velocity (m/s) of a gas of ratio of
 /// specific heats k, combustion temperature t (K) and molar mass m (g/mol):
 /// sqrt(k·R/m·t) / (k·sqrt((2/(k+1))^((k+1)/(k−1)))).
-/// k 1.25, t 3500 K, m 23.67 g/mol -> 1541.3 m/s.
+/// k 1.25, t 3500 K, m 23.67 g/mol -> 1684.94 m/s.
 double openmotor_c_star(double k, double t, double m);
 
 /// The combustion temperature (K) at which openMotor's c* is `c_star`:
@@ -31,8 +31,9 @@ double openmotor_temperature(double c_star, double k, double m);
 /// one (the exit pressure from the area ratio, supersonic branch) times the
 /// divergence loss (1 + cos α)/2, the throat-length loss (0.99 − 0.0333·length/
 /// throat, 0.95 past an aspect of 0.45), the skin loss (0.99·Cf + 0.01) and the
-/// efficiency. Throat 20 mm, exit 60.4 mm, 15°, length 0, efficiency 1, k 1.137,
-/// pc 3.72 MPa, p_amb 101325 Pa: ideal 1.5585, adjusted 1.5154.
+/// efficiency. Throat 20 mm, exit 54.727 mm, 15°, length 0, efficiency 1,
+/// k 1.04567, pc 3.7176 MPa, p_amb 101325 Pa: the exit at p_amb, ideal 1.59238,
+/// adjusted 1.54383.
 double openmotor_thrust_coefficient(const RicNozzle& nozzle, double k, double pc, double p_amb);
 
 /// What the tested motor is made of: the run's grain, case and law, and the
@@ -61,7 +62,7 @@ struct TestedMotor {
 /// optimal exit at p_c (mode 1) or Dg (mode 0); divergence 15°, convergence
 /// 55°, no throat length, slag or erosion; the efficiency that makes openMotor's
 /// thrust coefficient at p_c the model's; density M / the grains' volume; one
-/// tab from 0 to twice p_max (rounded up to 0.1 MPa, at most 7e7 Pa) with a_si,
+/// tab from 0 to twice p_max (rounded up to 0.1 MPa) with a_si,
 /// n, k, m and the t of the firing's c*; openMotor's defaults for the rest of
 /// the settings, the ambient pressure pa (at most 102000 Pa).
 TestedMotor tested_motor(const TestedMotorInputs& in);

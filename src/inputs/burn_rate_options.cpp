@@ -1,12 +1,12 @@
 // The keys of the propellant's burn rate: the grain's geometry (grao_*) and
 // the fit's band (queima_*).
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "figures/burn_rate.hpp"
 #include "inputs/option_rules.hpp"
 #include "run/run_error.hpp"
+#include "textio/plain_number.hpp"
 
 namespace {
 
@@ -92,14 +92,10 @@ void check(const Options& o, const CaseData& c, const KeyLines& lines, const std
                              std::to_string(lines.at("grao_diametro_interno_mm")) + ")");
   const double volume = grain_volume(grain_of(o), 0);
   if (!(c.M / volume <= kDensest)) {
-    char density[32];
-    const auto end = std::to_chars(density, density + sizeof density, c.M / volume,
-                                   std::chars_format::general, 4)
-                         .ptr;
     throw RunError(path, line_of(lines, "grao_comprimento_mm") +
                              "o grão é pequeno demais para a massa de propelente M (item 5 do "
                              "caso): M dividido pelo volume do grão dá " +
-                             std::string(density, end) + " kg/m³, mais que " +
+                             message_number(c.M / volume, 4) + " kg/m³, mais que " +
                              std::to_string(int(kDensest)) + " kg/m³");
   }
 }

@@ -57,7 +57,10 @@ std::string listed(const std::vector<std::string>& keys) {
   return out;
 }
 
-void check(const Options&, const CaseData& c, const KeyLines& lines, const std::string& path) {
+void check(const Options& o, const CaseData& c, const KeyLines& lines, const std::string& path) {
+  // With propelente_ric = 1 the three come from the motor file's tabs (the
+  // motor file's keys refuse them); the condensed fraction may be given.
+  if (o.propelente_ric) return;
   // The key of the set given first in the file names the line of a refusal.
   const char* first = nullptr;
   std::vector<std::string> missing;

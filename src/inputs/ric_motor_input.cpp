@@ -50,6 +50,16 @@ void take_propellant(const std::string& path, const RicMotor& m, Options& o) {
                                "; com propelente_ric = 1 todas as tabs devem ter os mesmos k, t e "
                                "m (só a e n podem mudar)");
   }
+  // The ranges of the propelente_* keys, which these values stand for.
+  const auto within = [&](const char* name, double v, bool ok, const char* key, const char* range) {
+    if (!ok)
+      throw RunError(path, std::string("com propelente_ric = 1, a tab 1 do propelente dá ") + name +
+                               " = " + shown(v) + ", fora da faixa de " + key + " (" + range + ")");
+  };
+  within("k", first.k, first.k > 1 && first.k <= 2, "propelente_k", "maior que 1 e no máximo 2");
+  within("t", first.t, first.t >= 300 && first.t <= 5000, "propelente_t0_k", "de 300 a 5000 K");
+  within("m", first.m, first.m >= 2 && first.m <= 200, "propelente_massa_molar",
+         "de 2 a 200 g/mol");
   o.propelente_k = first.k;
   o.propelente_t0_k = first.t;
   o.propelente_massa_molar = first.m;

@@ -6,6 +6,7 @@
 #include <yaml-cpp/parser.h>
 
 #include <exception>
+#include <map>
 #include <sstream>
 
 #include "run/run_error.hpp"
@@ -123,11 +124,11 @@ class TreeBuilder : public YAML::EventHandler {
     YamlNode n;
     n.kind = kind;
     if (tag != "?" && tag != "!") n.tag = shown_tag(tag);
-    stack_.push_back(add(mark, anchor, std::move(n)));
+    stack_.push_back({add(mark, anchor, std::move(n)), {}});
   }
 
   void close() {
-    YamlNode* n = stack_.back();
+    YamlNode* n = stack_.back().node;
     stack_.pop_back();
     if (n->kind == YamlNode::Kind::Map && n->keys.size() != n->items.size())
       throw RunError(path_, "linha " + std::to_string(n->line) + ": mapa com uma chave sem valor");
@@ -141,16 +142,16 @@ class TreeBuilder : public YAML::EventHandler {
       root = std::move(n);
       return &root;
     }
-    YamlNode& parent = *stack_.back();
+    Open& open = stack_.back();
+    YamlNode& parent = *open.node;
     if (parent.kind == YamlNode::Kind::Map && parent.keys.size() == parent.items.size()) {
       if (n.kind != YamlNode::Kind::Scalar || !n.tag.empty())
         fail(mark, "chave de mapa que não é um texto simples");
-      for (std::size_t i = 0; i < parent.keys.size(); ++i)
-        if (parent.keys[i] == n.value)
-          fail(mark, "a chave '" + shown_text(n.value) +
-                         "' se repete no mesmo mapa (já dada na "
-                         "linha " +
-                         std::to_string(parent.items[i].line) + ")");
+      const auto [seen, fresh] = open.key_lines.emplace(n.value, n.line);
+      if (!fresh)
+        fail(mark, "a chave '" + shown_text(n.value) +
+                       "' se repete no mesmo mapa (já dada na linha " +
+                       std::to_string(seen->second) + ")");
       parent.keys.push_back(std::move(n.value));
       return nullptr;  // a key is never a collection
     }
@@ -160,7 +161,12 @@ class TreeBuilder : public YAML::EventHandler {
 
   const std::string& path_;
   int max_depth_;
-  std::vector<YamlNode*> stack_;  // the open collections, outermost first
+  // An open collection, and for a map the line of each key given so far.
+  struct Open {
+    YamlNode* node;
+    std::map<std::string, long> key_lines;
+  };
+  std::vector<Open> stack_;  // outermost first
 };
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "page/page_html.hpp"
 
-#include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "page/html_text.hpp"
 #include "page/page_assets.hpp"
 #include "page/page_charts.hpp"
+#include "page/page_numbers.hpp"
 
 namespace {
 
@@ -24,12 +26,43 @@ class Html {
   std::string out_;
 };
 
-// A value that is a number, as the reports print them.
-bool is_number(const std::string& v) {
-  if (v.empty()) return false;
-  char* end = nullptr;
-  std::strtod(v.c_str(), &end);
-  return end == v.c_str() + v.size();
+std::string_view without_blanks(std::string_view t) {
+  const std::size_t a = t.find_first_not_of(' ');
+  return a == std::string_view::npos ? std::string_view()
+                                     : t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// A number for people, its full text in the title.
+void number(Html& h, const std::string& shown, std::string_view full) {
+  h.raw("<span class=\"numero\" title=\"").text(full).raw("\">").text(shown).raw("</span>");
+}
+
+// A figure's value cell; its unit, "%" for a percentage.
+std::string value_cell(Html& h, const PageFigure& f) {
+  const std::optional<double> read =
+      f.shown == FigureShown::text ? std::nullopt : number_in_text(f.value);
+  const bool is_number = read.has_value();
+  const double v = read.value_or(0);
+  // Numbers and short texts (a designation, a name) keep to one line at the
+  // right; a longer text wraps, from the left.
+  const bool one_line = is_number || f.value.size() <= 24;
+  h.raw(one_line ? "<td class=\"valor\">" : "<td class=\"valor texto\">");
+  const std::string_view full = without_blanks(f.value);
+  const std::optional<double> u = number_in_text(f.uncertainty);
+  if (!is_number) {
+    h.text(f.value);
+  } else if (f.shown == FigureShown::percent) {
+    number(h, page_number(v * 100), full);
+  } else if (u) {
+    const NumberWithUncertainty both = page_number_with_uncertainty(v, u.value_or(0));
+    number(h, both.value, full);
+    h.raw(" \xC2\xB1 ");
+    number(h, both.uncertainty, without_blanks(f.uncertainty));
+  } else {
+    number(h, page_number(v), full);
+  }
+  h.raw("</td>");
+  return is_number && f.shown == FigureShown::percent ? "%" : page_unit(f.unit);
 }
 
 void table(Html& h, const PageTable& t) {
@@ -37,12 +70,9 @@ void table(Html& h, const PageTable& t) {
   if (!t.title.empty()) h.raw("<caption>").text(t.title).raw("</caption>\n");
   for (const PageFigure& f : t.figures) {
     h.raw("<tr><th>").text(f.name).raw("</th><td class=\"descricao\">").text(f.description);
-    // Numbers and short texts (a designation, a name) keep to one line at the
-    // right; a longer text wraps, from the left.
-    const bool one_line = is_number(f.value) || f.value.size() <= 24;
-    h.raw(one_line ? "</td><td class=\"valor\">" : "</td><td class=\"valor texto\">");
-    h.text(f.value);
-    h.raw("</td><td class=\"unidade\">").text(f.unit).raw("</td></tr>\n");
+    h.raw("</td>");
+    const std::string unit = value_cell(h, f);
+    h.raw("<td class=\"unidade\">").text(unit).raw("</td></tr>\n");
   }
   h.raw("</table>\n");
 }
@@ -66,7 +96,10 @@ void grid(Html& h, const PageGrid& g) {
     for (const std::vector<PageCell>& row : rows) {
       h.raw("<tr>");
       for (const PageCell& c : row) {
-        h.raw(is_number(c.text) || c.text == "-" ? "<td class=\"numero\">" : "<td>");
+        if (!c.title.empty())
+          h.raw("<td class=\"numero\" title=\"").text(c.title).raw("\">");
+        else
+          h.raw(number_in_text(c.text) || c.text == "-" ? "<td class=\"numero\">" : "<td>");
         cell(h, c);
         h.raw("</td>");
       }

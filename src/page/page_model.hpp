@@ -29,10 +29,26 @@
 // page/page_sections.hpp turns a report's FigureBlocks into tables), so
 // that the page and the report cannot disagree.
 
+/// How the page shows a figure's value.
+enum class FigureShown {
+  /// A number's text ("3.543149E+02", "0.0078", "1000") as a number for
+  /// people ("354,3"; page/page_numbers.hpp), the text in its title; any
+  /// other text as it is.
+  number,
+  /// The text exactly as it is, whatever it looks like (an input's text).
+  text,
+  /// A fraction of 1 as a percentage: "1.000000E+00" -> "100", unit "%".
+  percent,
+};
+
 /// One figure line: "It", "impulso total real", "Ns", "3.543149E+02" (the
-/// unit may be empty, e.g. when the description carries it).
+/// unit may be empty, e.g. when the description carries it). With an
+/// `uncertainty`, the expanded uncertainty's text (k = 2), the page shows
+/// "354,3 ± 8,1".
 struct PageFigure {
   std::string name, description, unit, value;
+  std::string uncertainty = {};
+  FigureShown shown = FigureShown::number;
 };
 
 /// How a series is drawn; each style differs from the others in grey too.
@@ -95,14 +111,18 @@ struct PageTable {
 };
 
 /// A cell of a grid: its text and, when not empty, a relative link (UTF-8,
-/// percent-encoded by the writer): {"p01", "../ensaio1/resultados/p01_relatorio.html"}.
+/// percent-encoded by the writer): {"p01", "../ensaio1/resultados/p01_relatorio.html"};
+/// and a title shown on hover (a number's full text: number_cell() in
+/// page/page_numbers.hpp).
 struct PageCell {
   std::string text, link;
+  std::string title = {};
 };
 
 /// A table of columns under its heading (which may be empty): the columns'
 /// headings, one row of cells each, then the rows under a line (totals,
-/// statistics); a cell that is a number (or "-") is right-aligned. The
+/// statistics); a cell that is a number (one with a title, or "-") is
+/// right-aligned. The
 /// campaign's cases side by side are one.
 struct PageGrid {
   std::string title;

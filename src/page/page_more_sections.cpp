@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 
 #include "page/page_sections.hpp"
@@ -107,15 +108,36 @@ void add_uncertainty_to_page(WebPage& page, const RunState& s, const Uncertainty
       "u_It.");
   sec.tables = page_tables(uncertainty_blocks(s, u));
 
-  // The summary: It with U_It, and how sure the letter is.
+  // The probabilities of the class as percentages.
+  const std::string fraction = " (de 0 a 1)";
+  for (PageTable& t : sec.tables)
+    for (PageFigure& f : t.figures)
+      if (f.name == "p_letra" || f.name.starts_with("p_classe_")) {
+        f.shown = FigureShown::percent;
+        if (f.description.ends_with(fraction))
+          f.description.resize(f.description.size() - fraction.size());
+      }
+  // The expanded uncertainty U_<name> of each figure, by its name.
+  std::map<std::string, std::string> expanded;
+  for (const PageTable& t : sec.tables)
+    for (const PageFigure& f : t.figures)
+      if (f.name.starts_with("U_")) expanded[f.name.substr(2)] = f.value;
+
+  // The summary: each figure as value ± U, and how sure the letter is.
   PageTable head{"Incerteza (relatório de incerteza)", {}};
   for (const PageTable& t : sec.tables)
     for (const PageFigure& f : t.figures)
-      if (f.name == "It" || f.name == "U_It" || f.name == "classe" || f.name == "p_letra")
-        head.figures.push_back(f);
-  // Right after report A's It, Fmed, tq and Is.
+      if (f.name == "classe" || f.name == "p_letra") head.figures.push_back(f);
   for (PageSection& p : page.sections)
-    if (p.id == "resumo")
+    if (p.id == "resumo") {
+      p.notes.push_back(
+          "Com a incerteza de medição, cada figura que a tem aparece como valor ± U, a incerteza "
+          "expandida (k = 2) do relatório de incerteza.");
+      for (PageTable& t : p.tables)
+        for (PageFigure& f : t.figures)
+          if (expanded.count(f.name)) f.uncertainty = expanded[f.name];
+      // Right after report A's It, Fmed, tq and Is.
       p.tables.insert(p.tables.begin() + (p.tables.empty() ? 0 : 1), std::move(head));
+    }
   page.sections.push_back(std::move(sec));
 }

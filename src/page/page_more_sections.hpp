@@ -13,6 +13,8 @@
 /// source and a link to it.
 PageSection burn_rate_page_section(const RunState& s, const BurnRate& b);
 
-/// The uncertainty report (incerteza_* keys): its figure lines; and, in the
-/// summary section "resumo", It, U_It and the letter's probability.
+/// The uncertainty report (incerteza_* keys): its figure lines, the class
+/// probabilities as percentages; and, in the summary section "resumo", each
+/// figure that has an expanded uncertainty U_<name> shown as value ± U, and
+/// the letter with its probability.
 void add_uncertainty_to_page(WebPage& page, const RunState& s, const UncertaintyFigures& u);

@@ -31,6 +31,10 @@ std::string bare_title(std::string_view t) {
 
 PageFigure page_figure(const FigureLine& l) {
   PageFigure f{l.name, l.description, "", utf8(l.value)};
+  // A number the report wrote in a field (right-justified: blanks before it)
+  // is shown for people; a text it wrote as it is (a file name, a designation,
+  // a count) stays exactly as it is, whatever it looks like.
+  if (l.value.empty() || l.value.front() != ' ') f.shown = FigureShown::text;
   const std::size_t open = f.description.rfind(" (");
   if (open != std::string::npos && f.description.back() == ')') {
     const std::string unit = f.description.substr(open + 2, f.description.size() - open - 3);
@@ -47,7 +51,7 @@ PageFigure input(std::string name, std::string description, std::string unit, do
 }
 
 PageFigure input_text(std::string name, std::string description, std::string value) {
-  return {std::move(name), std::move(description), "", std::move(value)};
+  return {std::move(name), std::move(description), "", std::move(value), "", FigureShown::text};
 }
 
 // The figure named `name` of the blocks' tables.
@@ -107,7 +111,7 @@ PageChart quantities_chart(const RunState& s) {
   add("Coeficiente de empuxo Cf", "", q.Cf);
   add("Razão de áreas Ee da expansão ótima", "", q.Ee);
   add("Diâmetro de saída Ds da expansão ótima", "mm", q.Ds);
-  add("Impulso de cada intervalo Iinst", "N.s", q.Iinst);
+  add("Impulso de cada intervalo Iinst", "N·s", q.Iinst);
   return c;
 }
 
@@ -120,7 +124,7 @@ PageTable propellant_table(const Options& o, const CaseData& in) {
   const Propellant p = propellant_of(in, o);
   if (!p.constant) {
     t.figures.push_back(
-        input_text("propelente", "índice do propelente do caso", std::to_string(in.propellant)));
+        input_text("índice", "índice do propelente do caso", std::to_string(in.propellant)));
     t.figures.push_back(
         input_text("propriedades", "k, T0, R e fração condensada", "ajustes do programa"));
     return t;
@@ -210,6 +214,9 @@ WebPage core_page(const RunState& s, const CertificationFigures& cert, bool cert
   summary.id = "resumo";
   summary.title = "Resultado";
   summary.banner = utf8(motor_designation(s.classe, s.Fmed));
+  summary.notes.push_back(
+      "Os números com 4 algarismos significativos, vírgula decimal; passe o cursor sobre um "
+      "número para ver todos os algarismos do relatório.");
   summary.tables.push_back(
       {"Do relatório A", {named(a, "It"), named(a, "Fmed"), named(a, "tq"), named(a, "Is")}});
   if (certification_written)

@@ -13,7 +13,8 @@
 /// A report's blocks as page tables: the title without its dashes, each
 /// value trimmed and in UTF-8, a description's last "(unit)" (without
 /// blanks) as the unit: {"It", "impulso total real (Ns)", "   3.543149E+02"}
-/// -> {"It", "impulso total real", "Ns", "3.543149E+02"}.
+/// -> {"It", "impulso total real", "Ns", "3.543149E+02"}; a value written
+/// as a text (figure_text: no blank before it) is shown as that text.
 std::vector<PageTable> page_tables(const std::vector<FigureBlock>& blocks);
 
 /// The page of the core results: the summary (the designation, It, Fmed, tq,

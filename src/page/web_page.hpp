@@ -29,7 +29,8 @@
 //   <table class="figuras" data-tabela="Do relatório A">
 //   <caption>Do relatório A</caption>
 //   <tr><th>It</th><td class="descricao">impulso total real</td>
-//   <td class="valor">3.543149E+02</td><td class="unidade">Ns</td></tr>
+//   <td class="valor"><span class="numero" title="3.543149E+02">354,3</span></td>
+//   <td class="unidade">N·s</td></tr>
 //   </table>
 //   </div>
 //   <figure class="grafico" id="grafico_empuxo_pressao">...</figure>
@@ -42,7 +43,9 @@
 //   </body></html>
 //
 // Every text of the page model is escaped (html_escaped, json_string), so a
-// title like "</script><b>x" shows as written. Lines end in LF.
+// title like "</script><b>x" shows as written. A figure's number is shown for
+// people (page/page_numbers.hpp), the report's text in its title. Lines end
+// in LF.
 
 /// The page's text for `page`, the run's warnings (UTF-8) and the files it
 /// wrote (Windows-1252 paths as the run names them: "./resultados/p01_saida_A.txt").

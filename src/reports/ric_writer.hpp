@@ -10,8 +10,9 @@
 // transliterated as the .eng's text is, single-quoted), LF line ends, and
 // every number the shortest decimal that reads back as the same double, in a
 // form YAML 1.1 reads as a number (an exponent gets a '.' before it and a
-// sign: 1.0e-05, never 1e-05, which would be read as text). Example, a
-// 90/30/104.5 mm BATES segment (the others follow it alike):
+// sign: 1.0e-05, never 1e-05, which would be read as text). Example, HANARO's
+// motor of five BATES segments 90/30/104.5 mm (four more grains like the
+// first follow it) and the propellant that firing measured:
 //
 //   data:
 //     config:
@@ -35,23 +36,23 @@
 //     nozzle:
 //       convAngle: 55
 //       divAngle: 15
-//       efficiency: 0.9641
+//       efficiency: 0.9644241764547641
 //       erosionCoeff: 0
-//       exit: 0.0604
+//       exit: 0.05472682441986735
 //       slagCoeff: 0
 //       throat: 0.02
 //       throatLength: 0
 //     propellant:
-//       density: 1690.6
-//       name: 'KNSB do ensaio'
+//       density: 1690.9853103031082
+//       name: 'KNSB (HANARO)'
 //       tabs:
-//       - a: 1.0e-05
-//         k: 1.137
-//         m: 40.8
+//       - a: 1.019339461651014e-05
+//         k: 1.0456713179088801
+//         m: 41.697331958354034
 //         maxPressure: 9300000
 //         minPressure: 0
-//         n: 0.442
-//         t: 1428.3
+//         n: 0.44199011437814184
+//         t: 1426.7250919624705
 //   type: !!python/object/apply:uilib.fileIO.fileTypes [3]
 //   version: !!python/tuple [0, 6, 0]
 

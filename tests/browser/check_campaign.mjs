@@ -1,8 +1,10 @@
 // Loads a campaign's campanha.html in headless chromium with the network off
 // and checks it from the rendered page: no JavaScript error, no request but
 // the page itself, the table's cases equal campanha.csv beside it (the same
-// strings; "-" where the CSV has an empty field), its statistics rows and
-// failed cases equal campanha.txt's, every link to a case's page reaches a
+// strings, a number's in its cell's title, its shown digits reading back to
+// it within half a unit of the last; "-" where the CSV has an empty field),
+// its statistics rows and failed cases equal campanha.txt's, no number in E
+// notation on the page (its charts' axes included), every link to a case's page reaches a
 // file, the overlay charts drawn with one legend entry per successful case,
 // and printed, the page fits the width of the paper. Saves screenshots.
 //
@@ -10,7 +12,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {openBrowser, pageCheck} from './devtools.mjs';
+import {kENotation, openBrowser, pageCheck, readsBackTo, reportNumber} from './devtools.mjs';
 
 const {page, pageUrl, fail, ok, args} = pageCheck();
 const cp1252 = (file) => new TextDecoder('windows-1252').decode(fs.readFileSync(path.join(path.dirname(page), file)));
@@ -19,8 +21,8 @@ const b = await openBrowser(args.chromium, fail);
 await b.load(pageUrl);
 const shown = await b.evaluate(`(() => {
   const grid = (t) => ({title: t.dataset.tabela, headings: [...t.querySelectorAll('thead th')].map((h) => h.textContent),
-    rows: [...t.querySelectorAll('tbody tr')].map((r) => [...r.cells].map((c) => c.textContent)),
-    footer: [...t.querySelectorAll('tfoot tr')].map((r) => [...r.cells].map((c) => c.textContent)),
+    rows: [...t.querySelectorAll('tbody tr')].map((r) => [...r.cells].map((c) => ({text: c.textContent, title: c.title}))),
+    footer: [...t.querySelectorAll('tfoot tr')].map((r) => [...r.cells].map((c) => ({text: c.textContent, title: c.title}))),
     links: [...t.querySelectorAll('a')].map((a) => ({text: a.textContent, href: a.href}))});
   const canvases = [...document.querySelectorAll('.area canvas')].map((c) => {
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -31,7 +33,7 @@ const shown = await b.evaluate(`(() => {
   return {grids: [...document.querySelectorAll('table.grade')].map(grid), canvases,
     charts: Number(document.body.getAttribute('data-graficos')), areas: document.querySelectorAll('.area').length,
     legends: [...document.querySelectorAll('figure.grafico')].map((f) => f.querySelectorAll('.u-legend .u-series').length),
-    scripts: document.scripts.length};
+    scripts: document.scripts.length, text: [document.body.innerText, ...window.__textoCanvas]};
 })()`);
 if (b.errors.length) fail('erros de JavaScript: ' + b.errors.join(' | '));
 ok('nenhum erro de JavaScript no console');
@@ -56,6 +58,15 @@ const csvRows = cp1252('campanha.csv').split('\r\n').filter((l) => l).map((line)
   return out;
 });
 const heading = csvRows.shift();
+// A cell's full text: a number's title, or the text shown; a number's shown
+// digits must read back to its title.
+let numbers = 0;
+const cellText = (c, where) => {
+  if (!c.title) return c.text;
+  if (!readsBackTo(c.text, reportNumber(c.title))) fail(`${where}: ${JSON.stringify(c.text)} não relê ${c.title}`);
+  ++numbers;
+  return c.title;
+};
 const table = shown.grids.find((g) => g.title.startsWith('Casos;'));
 if (!table) fail('falta a tabela dos casos');
 if (table.rows.length !== csvRows.length) fail(`${table.rows.length} linhas na página, ${csvRows.length} no CSV`);
@@ -67,16 +78,18 @@ csvRows.forEach((row, i) => {
     const at = column(name === 'caso' ? 'Caso' : name);
     if (at < 0) fail('a tabela não tem a coluna ' + name);
     const want = row[k] === '' ? '-' : row[k];
-    if (table.rows[i][at] !== want) fail(`caso ${i + 1}, ${name}: o CSV tem ${JSON.stringify(want)}, a página mostra ${JSON.stringify(table.rows[i][at])}`);
+    const got = cellText(table.rows[i][at], `caso ${i + 1}, ${name}`);
+    if (got !== want) fail(`caso ${i + 1}, ${name}: o CSV tem ${JSON.stringify(want)}, a página mostra ${JSON.stringify(got)}`);
     if (/^-?\d/.test(want)) ++figures;
   });
 });
-ok(`tabela igual a campanha.csv: ${csvRows.length} casos, ${figures} números`);
+ok(`tabela igual a campanha.csv: ${csvRows.length} casos, ${figures} números, ${numbers} relidos dos seus títulos`);
 
 // ------------------------------- statistics and failures against campanha.txt
 const txt = cp1252('campanha.txt').split('\r\n');
 const words = (cells) => cells.filter((c) => c !== '').join(' ');
-for (const row of table.footer) {
+for (const cells of table.footer) {
+  const row = cells.map((c) => cellText(c, 'estatística ' + cells[0].text));
   const line = txt.find((l) => l.startsWith(' ' + row[0] + ' '));
   if (!line || line.trim().split(/\s+/).join(' ') !== words(row)) fail(`estatística ${row[0]}: campanha.txt tem ${JSON.stringify(line)}, a página ${JSON.stringify(words(row))}`);
 }
@@ -86,7 +99,8 @@ const failedCsv = csvRows.filter((r) => r[2] !== '0');
 const failed = shown.grids.find((g) => g.title === 'Casos com falha');
 if (failedCsv.length) {
   if (!failed || failed.rows.length !== failedCsv.length) fail('casos com falha: ' + JSON.stringify(failed));
-  failed.rows.forEach((r, i) => {
+  failed.rows.forEach((cells, i) => {
+    const r = cells.map((c) => c.text);
     const line = ' ' + r[0] + ': código ' + r[1] + ': ' + r[2];
     if (r[0] !== failedCsv[i][0] || r[1] !== failedCsv[i][2] || !txt.includes(line)) fail('caso com falha ' + JSON.stringify(r));
   });
@@ -102,6 +116,10 @@ for (const l of table.links) {
 }
 if (args.links !== undefined && table.links.length !== Number(args.links)) fail(`${table.links.length} links de páginas de casos, esperados ${args.links}`);
 ok(table.links.length + ' links para as páginas dos casos, cada um chega ao arquivo');
+
+const found = shown.text.map((t) => t.match(kENotation)).filter((m) => m).map((m) => m[0]);
+if (found.length) fail('números em notação E na página: ' + found.slice(0, 5).join(', '));
+ok(`nenhum número em notação E no texto da página nem nos ${shown.text.length - 1} textos dos gráficos`);
 
 // --------------------------------------------------------------- the charts
 const cases = csvRows.filter((r) => r[2] === '0').length;

@@ -1,8 +1,11 @@
 // Loads one web page of the program in headless chromium, with the network
 // off, through the DevTools protocol, and checks it from the rendered page:
 // no JavaScript error, no request but the page itself, the figures shown equal
-// those of the text reports next to it, every chart drawn (not blank) and
-// answering the mouse (drag to zoom, values under the cursor, legend toggles).
+// those of the text reports next to it (each number's title the report's
+// text, its shown digits reading back to it within half a unit of the last;
+// no number in E notation anywhere on the page, its charts' axes and legend
+// included), every chart drawn (not blank) and answering the mouse (drag to
+// zoom, values under the cursor, legend toggles).
 // Saves screenshots of the whole page and of a zoomed chart.
 //
 //   node check_page.mjs --chromium BIN --page FILE --shots PREFIX
@@ -13,7 +16,7 @@
 // of them. Prints one line per check; exits 1 on the first failure.
 import fs from 'node:fs';
 import path from 'node:path';
-import {openBrowser, pageCheck} from './devtools.mjs';
+import {kENotation, openBrowser, pageCheck, readsBackTo, reportNumber} from './devtools.mjs';
 
 const {args, page, pageUrl, fail, ok} = pageCheck();
 const expect = args.expect ? JSON.parse(fs.readFileSync(args.expect, 'utf8')) : null;
@@ -30,8 +33,12 @@ const shown = await evaluate(`(() => {
   for (const s of document.querySelectorAll('main > section')) {
     sections[s.id] = [...s.querySelectorAll('table.figuras')].map((t) => ({
       caption: t.caption ? t.caption.textContent : '',
-      rows: [...t.querySelectorAll('tr')].map((r) => ({
-        name: r.querySelector('th').textContent, value: r.querySelector('td.valor').textContent}))}));
+      rows: [...t.querySelectorAll('tr')].map((r) => {
+        const numbers = [...r.querySelectorAll('td.valor [title]')];
+        return {name: r.querySelector('th').textContent, value: r.querySelector('td.valor').textContent,
+          titles: numbers.map((e) => e.title), shown: numbers.map((e) => e.textContent),
+          unit: r.querySelector('td.unidade').textContent};
+      })}));
   }
   const canvases = [...document.querySelectorAll('.area canvas')].map((c) => {
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -74,7 +81,9 @@ const report = (suffix) => {
   return fs.existsSync(f) ? fs.readFileSync(f, 'latin1') : null;
 };
 const reals = (text) => text.match(/-?\d\.\d+E[+-]\d+/g) || [];
-const pageReals = (tables) => tables.flatMap((t) => t.rows.map((r) => r.value)).filter((v) => /^-?\d\.\d+E[+-]\d+$/.test(v));
+// The report's text of each number shown: its title (a value's, not its U's).
+const full = (r) => (r.titles.length ? r.titles[0] : r.value);
+const pageReals = (tables) => tables.flatMap((t) => t.rows.map(full)).filter((v) => /^-?\d\.\d+E[+-]\d+$/.test(v));
 const same = (what, a, b) => {
   if (a.length === 0 || JSON.stringify(a) !== JSON.stringify(b))
     fail(what + ': o relatório tem ' + JSON.stringify(a) + ', a página mostra ' + JSON.stringify(b));
@@ -87,7 +96,7 @@ const aBody = a.slice(a.indexOf('---------- DADOS'));
 same('relatório A', reals(aBody), pageReals(shown.sections.saida_a));
 const field = (re) => { const m = aBody.match(re); return m ? m[1].trim() : null; };
 const aRows = shown.sections.saida_a.flatMap((t) => t.rows);
-const rowValue = (rows, name) => { const r = rows.find((x) => x.name === name); return r ? r.value : null; };
+const rowValue = (rows, name) => { const r = rows.find((x) => x.name === name); return r ? full(r) : null; };
 for (const [name, re] of [['w', /\(Hz\) =\s*(\d+)/], ['nmax', /curva de empuxo =\s*(\d+)/], ['nc', /curva processada =\s*(\d+)/], ['classe', /classificação do motor =\s*(\S+)/]]) {
   const want = field(re);
   if (want === null || rowValue(aRows, name) !== want) fail(`relatório A: ${name} = ${want}, a página mostra ${rowValue(aRows, name)}`);
@@ -112,13 +121,24 @@ if (burn) same('relatório da taxa de queima', reals(burn.slice(burn.indexOf('--
 const uncertainty = report('_incerteza.txt');
 if (uncertainty) {
   same('relatório de incerteza', reals(uncertainty.slice(uncertainty.indexOf('----------'))), pageReals(shown.sections.incerteza));
-  // It, U_It and the letter's probability in the summary, as the report prints them.
+  // The headline It as "354,3 ± 8,1": It of report A and U_It of the
+  // uncertainty report, in the titles and read back from the digits shown;
+  // the letter's probability as a percentage.
   const rows = shown.sections.resumo.flatMap((t) => t.rows);
-  for (const name of ['U_It', 'p_letra']) {
-    const m = uncertainty.match(new RegExp('^ +' + name + ' = .* = +(\\S+)', 'm'));
-    if (!m || rowValue(rows, name) !== m[1]) fail(`resumo: ${name} = ${rowValue(rows, name)}, o relatório de incerteza tem ${m && m[1]}`);
-  }
-  ok('U_It e p_letra do resumo iguais aos do relatório de incerteza');
+  const want = (name) => { const m = uncertainty.match(new RegExp('^ +' + name + ' = .* = +(\\S+)', 'm')); return m && m[1]; };
+  const it = shown.sections.resumo[0].rows.find((r) => r.name === 'It');
+  const headline = it.value.split(' \u00b1 ');
+  if (headline.length !== 2 || headline[0] !== it.shown[0] || headline[1] !== it.shown[1])
+    fail('resumo: It mostrado como ' + JSON.stringify(it.value) + ', sem "valor ± U"');
+  if (it.titles[0] !== field(/It  = impulso total real \(Ns\) =\s*(\S+)/) || it.titles[1] !== want('U_It'))
+    fail(`resumo: It ± U com os textos ${JSON.stringify(it.titles)}, os relatórios têm ${field(/It  = impulso total real \(Ns\) =\s*(\S+)/)} e ${want('U_It')}`);
+  if (!readsBackTo(it.shown[0], reportNumber(it.titles[0])) || !readsBackTo(it.shown[1], reportNumber(want('U_It'))))
+    fail('resumo: ' + it.value + ' não relê It e U_It dos relatórios');
+  if (it.unit !== 'N\u00b7s') fail('resumo: a unidade de It é ' + JSON.stringify(it.unit));
+  const p = rows.find((r) => r.name === 'p_letra');
+  if (!p || p.titles[0] !== want('p_letra') || p.unit !== '%' || !readsBackTo(p.shown[0], reportNumber(want('p_letra')) * 100))
+    fail('resumo: p_letra ' + JSON.stringify(p) + ', o relatório de incerteza tem ' + want('p_letra'));
+  ok(`resumo: It ${it.value} ${it.unit} (${it.titles.join(' ± ')}) e p_letra ${p.shown[0]} % relidos dos relatórios`);
 }
 const imported = report('_importacao.txt');
 if (imported) {
@@ -131,11 +151,31 @@ if (imported) {
     return l.slice(3, a) + ' = ' + l.slice(b + 3).trim();
   });
   const got = shown.sections.entradas.filter((t) => t.caption.startsWith('Registro importado'))
-    .flatMap((t) => t.rows).map((r) => r.name + ' = ' + r.value);
+    .flatMap((t) => t.rows).map((r) => r.name + ' = ' + full(r));
   if (want.length === 0 || JSON.stringify(want) !== JSON.stringify(got))
     fail('relatório da importação: o relatório tem ' + JSON.stringify(want) + ', a página mostra ' + JSON.stringify(got));
   ok('relatório da importação: ' + want.length + ' figuras iguais');
 }
+
+// Every number of every table: its shown digits read back to its title (a
+// percentage to a hundred times it), and nothing on the page, drawn charts
+// included, in E notation.
+let numbers = 0;
+for (const [id, tables] of Object.entries(shown.sections))
+  for (const r of tables.flatMap((t) => t.rows))
+    r.titles.forEach((title, k) => {
+      const value = reportNumber(title) * (r.unit === '%' && /^p_(letra|classe_)/.test(r.name) ? 100 : 1);
+      if (!readsBackTo(r.shown[k], value)) fail(`${id}: ${r.name} mostra ${JSON.stringify(r.shown[k])} para ${title}`);
+      ++numbers;
+    });
+ok(numbers + ' números das tabelas relidos dos seus títulos (meia unidade do último algarismo)');
+const visible = async () => {
+  const e = await evaluate(`[document.body.innerText, ...window.__textoCanvas]`);
+  const found = e.map((t) => t.match(kENotation)).filter((m) => m).map((m) => m[0]);
+  if (found.length) fail('números em notação E na página: ' + found.slice(0, 5).join(', '));
+  return e.length - 1;
+};
+ok('nenhum número em notação E no texto da página nem nos ' + (await visible()) + ' textos dos gráficos');
 
 // ------------------------------------------------------------------ charts
 if (shown.areas === 0 || shown.charts !== shown.areas) fail(`gráficos feitos ${shown.charts} de ${shown.areas}`);
@@ -175,6 +215,8 @@ await mouse('mouseMoved', box.x + box.w * 0.5, box.y + box.h * 0.5, {button: 'no
 await new Promise((r) => setTimeout(r, 100));
 const values = await legend();
 if (!values.some((v) => /\d/.test(v))) fail('nenhum valor sob o cursor na legenda: ' + JSON.stringify(values));
+if (values.some((v) => kENotation.test(v) || (v !== '-' && /\d/.test(v) && !/^-?\d+(,\d+)?$/.test(v))))
+  fail('valores sob o cursor fora da forma da página: ' + JSON.stringify(values));
 ok('valores sob o cursor: ' + values.join(' | '));
 await mouse('mousePressed', box.x + box.w * 0.2, box.y + box.h * 0.5, {clickCount: 1});
 await mouse('mouseMoved', box.x + box.w * 0.3, box.y + box.h * 0.5);
@@ -223,6 +265,8 @@ const views = await evaluate(`(async () => {
 })()`);
 for (const v of views) if (v.ink < 0.01 * v.size) fail('grandeza em branco: ' + v.name);
 if (views.length) ok(views.length + ' grandezas escolhidas no seletor, cada uma desenhada');
+await visible();
+ok('nenhum número em notação E com os valores sob o cursor e os eixos de cada grandeza');
 
 // Printed (A4 at 96 px per inch, 12 mm margins): the charts and the tables
 // fit the width of the text.

@@ -7,6 +7,7 @@
 //   await b.load(url);            // resolves on the load event
 //   const v = await b.evaluate('document.title');
 //   b.errors, b.requests, b.dialogs  // JavaScript errors, requests, dialogs seen
+//   await b.evaluate('window.__textoCanvas')  // every text drawn on a canvas (the axes)
 //   await b.shot(file, clip);     // a PNG screenshot
 //   await b.close();
 import {spawn} from 'node:child_process';
@@ -105,6 +106,15 @@ export async function openBrowser(chromium, fail) {
   await send('Network.enable');
   await send('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   await send('Emulation.setDeviceMetricsOverride', {width: 1280, height: 900, deviceScaleFactor: 1, mobile: false});
+  // The texts the charts draw (their axes' ticks), which the DOM does not hold.
+  await send('Page.addScriptToEvaluateOnNewDocument', {source: `(() => {
+    const drawn = window.__textoCanvas = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+      if (drawn.length < 20000) drawn.push(String(text));
+      return fillText.call(this, text, ...rest);
+    };
+  })()`});
 
   b.evaluate = async (expression) => {
     const r = await send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
@@ -130,4 +140,36 @@ export async function openBrowser(chromium, fail) {
     removeProfile();
   };
   return b;
+}
+
+/// A number in E notation ("3.543149E+02", "1e-7") anywhere in a text.
+export const kENotation = /\d(?:[.,]\d+)?[eE][-+]?\d+/;
+
+/// A number as the pages show it read back: "354,3" -> 354.3, "-0,0078",
+/// "1000"; "-" -> NaN, "∞" and "-∞"; undefined for any other text.
+export function pageNumber(text) {
+  if (text === '-') return NaN;
+  if (text === '\u221e' || text === '-\u221e') return text.startsWith('-') ? -Infinity : Infinity;
+  if (!/^-?\d+(,\d+)?$/.test(text)) return undefined;
+  return Number(text.replace(',', '.'));
+}
+
+/// Whether `shown` (the page's text of a number) reads back to `value`
+/// within half a unit of its last digit ("354,3" for 354.3149).
+export function readsBackTo(shown, value) {
+  const v = pageNumber(shown);
+  if (v === undefined) return false;
+  if (Number.isNaN(value) || !Number.isFinite(value)) return Object.is(v, value) || (Number.isNaN(v) && Number.isNaN(value));
+  const comma = shown.indexOf(',');
+  const half = 0.5 * 10 ** -(comma < 0 ? 0 : shown.length - comma - 1);
+  return Math.abs(v - value) <= half * (1 + 1e-9) + Math.abs(value) * 1e-15;
+}
+
+/// A number's text as the reports and tables print it ("3.543149E+02",
+/// "0.0078", "NaN", "-Infinity") read back.
+export function reportNumber(text) {
+  const t = text.trim();
+  if (t === 'NaN') return NaN;
+  if (/^[-+]?Inf(inity)?$/.test(t)) return t.startsWith('-') ? -Infinity : Infinity;
+  return Number(t.replace(/[dD]/, 'E'));
 }

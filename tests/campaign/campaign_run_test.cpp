@@ -139,6 +139,50 @@ TEST(CampaignRun, EachCaseGetsTheSingleRunFilesAndTheTableHasReportAsFigures) {
   EXPECT_EQ(page.find(dir.work().string()), std::string::npos) << "no absolute path";
 }
 
+// An O motor (about 31 000 N.s: 3 100 N for 10 s) of an ammonium-perchlorate
+// composite, at 100 Hz.
+MotorCase o_class_case() {
+  MotorCase c;
+  c.set(kCaso, "'o01'").set(kW, "100").set(kM, "15.5").set(kDg, "0.0345");
+  c.set(kDe, "0.1016").set(kPa, "101325.0").set(kFcor, "300.0");
+  c.record.clear();
+  for (int k = 0; k < 1200; ++k) {
+    const double t = k / 100.0;
+    const double F = t < 0.5 ? 0 : t < 0.7 ? 15500 * (t - 0.5) : t < 10.5 ? 3100 : 0;
+    c.record.push_back(std::to_string(t) + " " + std::to_string(F));
+  }
+  return c;
+}
+
+// Past N the class goes on with the certification figures' letters: report
+// A's designation, the campaign's table and console line and the page all
+// say O.
+TEST(CampaignRun, AClassPastNIsLetteredInEveryPlaceItIsShown) {
+  WorkDir dir;
+  install_case(dir, "o", o_class_case());
+  dir.write("o/entrada/propulsigraf_3p0_opcoes.txt",
+            "relatorio_html = 1\r\npropelente_k = 1.21\r\npropelente_t0_k = 3500\r\n"
+            "propelente_massa_molar = 23.67\r\n");
+  install_case(dir, "a", MotorCase());
+  RunOptions o;
+  o.args = {"o", "a"};
+  const RunResult r = dir.run(o);
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+
+  const std::string a = dir.read("o/resultados/o01_saida_A.txt");
+  const std::string key = cp1252("   classe = classificação do motor =   ");
+  const std::size_t at = a.find(key);
+  ASSERT_NE(at, std::string::npos);
+  const std::string designation = a.substr(at + key.size(), a.find("\r\n", at) - at - key.size());
+  EXPECT_EQ(designation.substr(0, 1), "O") << designation;
+  EXPECT_GT(designation.size(), 4u) << "the letter and the mean thrust";
+  EXPECT_EQ(csv_fields(crlf_lines(dir.read("campanha/campanha.csv"))[1])[7], designation);
+  EXPECT_NE(r.out.find(" N.s  classe = " + designation + "  tq = "), std::string::npos) << r.out;
+  EXPECT_NE(dir.read("o/resultados/o01_relatorio.html")
+                .find("<p class=\"designacao\" id=\"designacao\">" + designation + "</p>"),
+            std::string::npos);
+}
+
 struct FormRow {
   const char* name;
   std::vector<std::string> args;

@@ -210,17 +210,22 @@ TEST(CampaignPage, TableHasTheTextsStringsEscapedAndLinksOnlyToWrittenPages) {
   c.statistics = column_statistics(c.cases);
   const std::string html = comparison_page_html(c, "campanha", {"campanha.txt"});
   EXPECT_EQ(html, comparison_page_html(c, "campanha", {"campanha.txt"}));
-  // Each successful row's cells are campanha.txt's strings, in its order.
+  // Each successful row's cells are campanha.txt's strings, in its order: a
+  // text as it is, a figure's in the title of its cell.
   for (const CaseFigures& f : {c.cases[0], c.cases[2]}) {
     std::size_t at = 0;
     for (const std::string& cell : table_row(f)) {
-      at = html.find(">" + cell + "<", at);
+      const bool figure =
+          cell.find_first_not_of("0123456789.-") == std::string::npos && cell != "-";
+      at = html.find(figure ? " title=\"" + cell + "\">" : ">" + cell + "<", at);
       EXPECT_NE(at, std::string::npos) << f.folder << ": " << cell;
     }
   }
+  EXPECT_NE(html.find("<td class=\"numero\" title=\"40.25\">40,25</td>"), std::string::npos);
   EXPECT_EQ(count(html, "<a href=\"../a/resultados/c01_relatorio.html\">c01</a>"), 1u);
   EXPECT_EQ(count(html, "resultados/"), 1u) << "no link to a page not written";
-  EXPECT_NE(html.find("<tfoot>\n<tr><td>média</td><td>2 casos</td><td class=\"numero\">11.25<"),
+  EXPECT_NE(html.find("<tfoot>\n<tr><td>média</td><td>2 casos</td><td class=\"numero\" "
+                      "title=\"11.25\">11,25<"),
             std::string::npos);
   // The failed case, with its status and error line, escaped like every text.
   EXPECT_EQ(html.find("<b>x"), std::string::npos);

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "nozzle/pressure_search.hpp"
+#include "reports/ric_writer.hpp"
 #include "support/motor_case.hpp"
 #include "support/report_figures.hpp"
 #include "support/run_outputs.hpp"
+#include "support/simulated_firing.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 const std::string kOptions = "entrada/propulsigraf_3p0_opcoes.txt";
 const std::vector<std::string> kBurnFiles = {
     "gnu/propulsigraf_3p0_queima.gnu", "resultados/c01_queima.csv", "resultados/c01_queima.txt"};
@@ -182,104 +182,64 @@ TEST(BurnRateRun, RefusedKeysEndTheRunBeforeAnyFile) {
   for (const RefusedOptions& row : rows) expect_options_refused(row);
 }
 
-// A motor simulated forward: the grain burns by r = a·p^n (a in mm/s/MPa^n),
-// the pressure at each regression is the one where ρ·Ab·r equals the nozzle
-// flow of the program's own model (mode 1, propellant 0), and the thrust of
-// that pressure is sampled at 1 kHz with 0.1 s of nothing before and after.
-struct Motor {
-  int segments;
-  double outside_mm, core_mm, length_mm;
-  int inhibited;
-  double a, n, density, throat_m;
-};
+// Motors simulated forward (support/simulated_firing.hpp): the grain burns
+// by r = a·p^n (a in mm/s/MPa^n), the thrust of the program's own nozzle
+// model sampled at 1 kHz.
 
-double area_m2(const Motor& m, double s) {  // the burning area after regression s (m)
-  const double D = m.outside_mm / 1000, x = m.core_mm / 1000 + 2 * s;
-  const double ends = 2.0 - m.inhibited, L = m.length_mm / 1000 - ends * s;
-  return m.segments * (kPi * x * L + ends * kPi / 4 * (D * D - x * x));
+// The grao_* keys of a motor of equal segments.
+std::string grain_keys(const SimulatedMotor& m) {
+  const SimulatedSegment& g = m.segments.front();
+  return "grao_segmentos = " + std::to_string(m.segments.size()) +
+         "\ngrao_diametro_externo_mm = " + number_text(g.outside_mm) +
+         "\ngrao_diametro_interno_mm = " + number_text(g.core_mm) +
+         "\ngrao_comprimento_mm = " + number_text(g.length_mm) +
+         "\ngrao_faces_inibidas = " + std::to_string(g.inhibited) + "\n";
 }
 
-double web_m(const Motor& m) {
-  const double radial = (m.outside_mm - m.core_mm) / 2000;
-  return m.inhibited == 2 ? radial : std::min(radial, m.length_mm / 1000 / (2 - m.inhibited));
+// The motor as an openMotor motor file, its segments as they are.
+std::string motor_file(const SimulatedMotor& m) {
+  RicMotor ric;
+  for (const SimulatedSegment& g : m.segments)
+    ric.grains.push_back({g.outside_mm / 1000, g.core_mm / 1000, g.length_mm / 1000, g.inhibited,
+                          g.inhibited == 0   ? "Neither"
+                          : g.inhibited == 1 ? "Top"
+                                             : "Both"});
+  ric.nozzle.throat = ric.nozzle.exit = m.throat_m;
+  ric.propellant_name = "simulado";
+  ric.density = m.density;
+  ric.tabs = {{0, 2e7, 1e-5, 0.4, 1.2, 1600, 40}};
+  return ric_text(ric);
 }
 
-double volume_m3(const Motor& m) {
-  const double D = m.outside_mm / 1000, d = m.core_mm / 1000;
-  return m.segments * kPi / 4 * (D * D - d * d) * m.length_mm / 1000;
-}
-
-NozzleModel nozzle(const Motor& m) {
-  return {Propellant{}, 1, 93000.0, kPi * 0.25 * m.throat_m * m.throat_m, m.throat_m, m.throat_m};
-}
-
-// The chamber pressure (Pa) at regression s, by bisection on log p.
-double pressure_at(const Motor& m, double s) {
-  const NozzleModel model = nozzle(m);
-  double lo = std::log(2e5), hi = std::log(2e8);
-  TrialState t;
-  for (int i = 0; i < 100 && hi - lo > 1e-13; ++i) {
-    const double mid = 0.5 * (lo + hi), p = std::exp(mid);
-    evaluate_trial(model, p, t);
-    const double burnt = m.density * area_m2(m, s) * m.a * 1e-3 * std::pow(p / 1e6, m.n);
-    (burnt > t.mdot ? lo : hi) = mid;
-  }
-  return std::exp(0.5 * (lo + hi));
-}
-
-std::vector<std::string> simulated_record(const Motor& m) {
-  const double dt = 1e-3, web = web_m(m);
-  auto rate = [&](double s) { return m.a * 1e-3 * std::pow(pressure_at(m, s) / 1e6, m.n); };
-  std::vector<std::string> lines;
-  int k = 0;
-  auto add = [&](double f) {
-    lines.push_back(number_text(k * dt) + " " + number_text(f));
-    ++k;
-  };
-  for (int i = 0; i < 100; ++i) add(0);
-  const NozzleModel model = nozzle(m);
-  TrialState t;
-  for (double s = 0; s < web;) {
-    evaluate_trial(model, pressure_at(m, s), t);
-    add(t.Fk);
-    for (int sub = 0; sub < 2 && s < web; ++sub) {  // RK4 steps of dt/2
-      const double h = dt / 2;
-      const double k1 = rate(s), k2 = rate(std::min(s + h / 2 * k1, web));
-      const double k3 = rate(std::min(s + h / 2 * k2, web)), k4 = rate(std::min(s + h * k3, web));
-      s += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
-    }
-  }
-  for (int i = 0; i < 100; ++i) add(0);
-  return lines;
-}
-
-std::string grain_keys(const Motor& m) {
-  return "grao_segmentos = " + std::to_string(m.segments) +
-         "\ngrao_diametro_externo_mm = " + number_text(m.outside_mm) +
-         "\ngrao_diametro_interno_mm = " + number_text(m.core_mm) +
-         "\ngrao_comprimento_mm = " + number_text(m.length_mm) +
-         "\ngrao_faces_inibidas = " + std::to_string(m.inhibited) + "\n";
-}
-
-std::string simulated_report(const Motor& m) {
+// The burn rate's report of the simulated motor's firing, its grain given
+// by the grao_* keys or, with `from_file`, by its motor file (ric_arquivo).
+std::string simulated_report(const SimulatedMotor& m, bool from_file = false) {
   MotorCase c;
   c.record = simulated_record(m);
-  c.set(kM, number_text(m.density * volume_m3(m)));
+  c.set(kM, number_text(m.density * simulated_volume_m3(m)));
   c.set(kDg, number_text(m.throat_m));
   c.set(kMode, "1");
   c.set(kTi, "0");
   c.set(kTf, "10");
   WorkDir dir;
   c.install(dir);
-  dir.write(kOptions, grain_keys(m));
+  if (from_file) {
+    dir.write("entrada/motor.ric", motor_file(m));
+    dir.write(kOptions, "ric_arquivo = motor.ric\n");
+  } else {
+    dir.write(kOptions, grain_keys(m));
+  }
   const RunResult r = dir.run();
   EXPECT_EQ(r.exit_code, 0) << describe(r);
+  if (from_file) {
+    EXPECT_EQ(r.err, "") << "the file's throat is the case's: no warning";
+  }
   return dir.read("resultados/c01_queima.txt");
 }
 
 TEST(BurnRateRun, ASimulatedTubeGivesItsLawBack) {
   // Kn from about 100 to 270: the band's pressures sweep 1.3 to 4.1 MPa.
-  const Motor tube{1, 40, 15, 150, 2, 5.0, 0.4, 1800, 0.0095};
+  const SimulatedMotor tube{equal_segments(1, {40, 15, 150, 2}), 5.0, 0.4, 1800, 0.0095};
   const std::string report = simulated_report(tube);
   const double a = figure_number(report, "a"), n = figure_number(report, "n");
   std::cout << "[figures] simulated tube: a " << a << " n " << n << " p_min "
@@ -290,13 +250,29 @@ TEST(BurnRateRun, ASimulatedTubeGivesItsLawBack) {
 }
 
 TEST(BurnRateRun, ASimulatedBatesMotorGivesItsRateAtTheCentralPressureBack) {
-  const Motor bates{3, 40, 15, 60, 0, 8.0, 0.35, 1800, 0.0095};
+  const SimulatedMotor bates{equal_segments(3, {40, 15, 60, 0}), 8.0, 0.35, 1800, 0.0095};
   const std::string report = simulated_report(bates);
   const double p_c = figure_number(report, "p_c"), r_c = figure_number(report, "r_c");
   const double truth = 8.0 * std::pow(p_c, 0.35);
   std::cout << "[figures] simulated BATES: p_c " << p_c << " r_c " << r_c << " (law " << truth
             << ") a " << figure_number(report, "a") << " n " << figure_number(report, "n") << "\n";
   EXPECT_NEAR(r_c, truth, 0.01 * truth);
+}
+
+TEST(BurnRateRun, ASimulatedMotorOfSegmentsThatDifferGivesItsLawBack) {
+  // From the motor file: a long BATES segment, one so short that its length
+  // (6 mm of web) and not its wall (12.5 mm) sets its web, one with an
+  // inhibited end, and one with a wider core; each burns out in its turn.
+  const SimulatedMotor motor{
+      {{40, 15, 60, 0}, {40, 15, 12, 0}, {40, 15, 50, 1}, {40, 20, 45, 0}}, 6.0, 0.4, 1800, 0.011};
+  const std::string report = simulated_report(motor, true);
+  const double a = figure_number(report, "a"), n = figure_number(report, "n");
+  std::cout << "[figures] simulated segments that differ: a " << a << " n " << n << " p_min "
+            << figure_number(report, "p_min") << " p_max " << figure_number(report, "p_max")
+            << " alma " << figure_number(report, "alma") << "\n";
+  EXPECT_EQ(figure_number(report, "alma"), 12.5);
+  EXPECT_NEAR(a, 6.0, 0.01 * 6.0);
+  EXPECT_NEAR(n, 0.4, 0.01);
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ const std::string kAllOptions =
     // The burn rate: a tube 20 mm outside, 8 mm core, 40 mm long.
     "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
     "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n"
+    // The tested motor for openMotor.
+    "ric = 1\r\n"
     // Measurement uncertainty.
     "incerteza_celula_pct = 0.5\r\nincerteza_monte_carlo = 20\r\n"
     // The web page.
@@ -89,6 +91,8 @@ const std::vector<std::string> kOptionalFiles = {
     "resultados/c01_queima.csv",
     "resultados/c01_queima.txt",
     "gnu/propulsigraf_3p0_queima.gnu",
+    // The tested motor for openMotor.
+    "resultados/c01.ric",
     // The uncertainty report.
     "resultados/c01_incerteza.txt",
     // The web page, last of all.

@@ -179,6 +179,60 @@ TEST(ImportedPublicRecords, AgreeWithAnIndependentReadingAndThePublishedFigures)
   }
 }
 
+// openMotor's O-class firing of an ammonium-perchlorate composite, with its
+// measured chamber pressure (taken as absolute): with the motor file's own
+// propellant (k 1.25, 3500 K, 23.67 g/mol) the ideal nozzle's flow comes near
+// 0.8 M and its pressure a few per cent above the measured one, its losses;
+// the fits of propellant 0 describe another gas (a flow of 1.4 M).
+TEST(ImportedPublicRecords, AnOpenMotorFiringWithItsOwnPropellant) {
+  if (!fs::exists(kReal / "SOURCES.md")) GTEST_SKIP() << "no public records at " << kReal;
+  const std::string text = read_file(kReal / "openmotor-o3100" / "223.csv");
+  std::string pressure;
+  for (const std::string& line : lines_of(text)) {
+    const std::size_t a = line.find(','), b = line.rfind(',');
+    if (a != b && line[0] != 't') pressure += line.substr(0, a) + line.substr(b) + "\r\n";
+  }
+  MotorCase c = real_case("223.csv", 100, "15.51", "0.034468", "0.1016");
+  c.set(kPa, "101325.0").set(kFcor, "300.0");
+  const std::string options =
+      "registro_separador = virgula\r\npressao_arquivo = pressao.csv\r\n"
+      "pressao_unidade = Pa\r\n";
+  struct Row {
+    const char* name;
+    std::string propellant;
+    double flow_lo, flow_hi, difference_lo, difference_hi;  // flow / M; mean difference, %
+  };
+  const std::vector<Row> rows = {
+      {"the motor file's propellant",
+       "propelente_k = 1.25\r\npropelente_t0_k = 3500\r\npropelente_massa_molar = 23.67\r\n", 0.75,
+       0.9, 5, 10},
+      {"propellant 0's fits", "", 1.3, 1.5, 1, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WorkDir dir;
+    c.install(dir);
+    dir.write("entrada/223.csv", text);
+    dir.write("entrada/pressao.csv", pressure);
+    dir.write(kOptions, options + row.propellant);
+    const RunResult r = dir.run();
+    ASSERT_EQ(r.exit_code, 0) << describe(r);
+    const Figures f = figures_of(dir);
+    EXPECT_NEAR(f.It, 30959, 50);
+    EXPECT_EQ(f.classe.substr(0, 1), "O") << f.classe;
+    const std::string a = dir.read("resultados/c01_saida_A.txt");
+    const std::size_t gas = a.find(cp1252(" = Massa de gases embarcada estimada (g)"));
+    ASSERT_NE(gas, std::string::npos);
+    const double flow = std::strtod(a.c_str() + gas - 15, nullptr) / 15510;
+    EXPECT_GT(flow, row.flow_lo);
+    EXPECT_LT(flow, row.flow_hi);
+    const double difference = figure(dir.read("resultados/c01_pressao.txt"),
+                                     "dmedp = diferença média (% da média medida) =");
+    EXPECT_GT(difference, row.difference_lo);
+    EXPECT_LT(difference, row.difference_hi);
+  }
+}
+
 TEST(ImportedPublicRecords, ALabviewFileAndADecimalCommaSpreadsheetGiveTheSameEvaluation) {
   if (!fs::exists(kReal / "SOURCES.md")) GTEST_SKIP() << "no public records at " << kReal;
   const std::string text = read_file(kReal / "rocketpy-keron" / "thrustCurve.csv");

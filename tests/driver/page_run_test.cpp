@@ -131,6 +131,10 @@ TEST(PageRun, ShowsTheImportReportsFiguresAsItPrintsThem) {
     for (std::size_t row = html.find("<tr>", at); row < end; row = html.find("<tr>", row)) {
       const std::string name = between(html, "<th>", "</th>", row);
       std::string value = between(html, "<td class=\"valor", "</td>", row);
+      // A number's report text is its title.
+      const std::size_t title = value.find(" title=\"");
+      if (title != std::string::npos)
+        value = value.substr(title + 8, value.find('"', title + 8) - title - 8);
       for (const auto& [ref, ch] : std::vector<std::pair<std::string, std::string>>{
                {"&gt;", ">"}, {"&lt;", "<"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}})
         for (std::size_t k = value.find(ref); k != std::string::npos; k = value.find(ref, k))
@@ -149,13 +153,13 @@ TEST(PageRun, NamesThePropellantOfTheModel) {
   MotorCase c;
   struct Case {
     std::string options;
-    std::vector<std::string> rows;  // name, value
+    std::vector<std::string> rows;  // name, value as shown (decimal comma)
   };
   const std::vector<Case> cases = {
-      {"", {"propelente", "0", "propriedades", "ajustes do programa"}},
+      {"", {"índice", "0", "propriedades", "ajustes do programa"}},
       {"propelente_nome = 'AP/HTPB 70'\r\npropelente_k = 1.21\r\npropelente_t0_k = 3500\r\n"
        "propelente_massa_molar = 23.67\r\npropelente_fracao_condensada = 0.25\r\n",
-       {"nome", "AP/HTPB 70", "k", "1.21", "T0", "3500", "M_molar", "23.67", "χ", "0.25"}},
+       {"nome", "AP/HTPB 70", "k", "1,21", "T0", "3500", "M_molar", "23,67", "χ", "0,25"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.options);
@@ -169,7 +173,10 @@ TEST(PageRun, NamesThePropellantOfTheModel) {
     std::vector<std::string> rows;
     for (std::size_t row = html.find("<tr>", at); row < end; row = html.find("<tr>", row)) {
       rows.push_back(between(html, "<th>", "</th>", row));
-      rows.push_back(between(html, "<td class=\"valor", "</td>", row));
+      std::string value = between(html, "<td class=\"valor", "</td>", row);
+      for (std::size_t tag = value.find('<'); tag != std::string::npos; tag = value.find('<'))
+        value.erase(tag, value.find('>', tag) - tag + 1);  // the text shown
+      rows.push_back(value);
     }
     EXPECT_EQ(rows, k.rows);
   }

@@ -69,6 +69,7 @@ TEST(PropellantRun, RefusedSetsNameTheFileTheLineAndEveryMissingKey) {
       {"propelente_nome = '" + std::string(61, 'x') + "'\r\n",
        "linha 1: propelente_nome = '" + std::string(61, 'x') +
            "': tem mais de 60 caracteres (61)\n"},
+      {"propelente_nome = ''\r\n", "linha 1: propelente_nome = '': não pode ser vazio\n"},
       {"propelente_nome = 'AP=70'\r\n",
        "linha 1: propelente_nome = 'AP=70': não pode ter o sinal =\n"},
       // Wrong type.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "inputs/ric_file.hpp"
 #include "support/motor_case.hpp"
 #include "support/motor_file_rules.hpp"
 #include "support/report_figures.hpp"
@@ -253,6 +254,134 @@ TEST(PublicRecords, HanaroBurnRateAtFourMegapascalsIsTheMeasuredOnes) {
             << " massa_modelo_M " << figure(report, "massa_modelo_M") << "\n";
   EXPECT_GE(at_4, 8.2);
   EXPECT_LE(at_4, 9.0);
+}
+
+// The same firing with its motor described in an openMotor motor file: the
+// same files, byte for byte, as the grain's keys with the file's density.
+TEST(PublicRecords, HanaroFromItsMotorFileGivesTheKeysBurnRate) {
+  if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
+  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
+  c.set(kDg, "0.020");
+  c.set(kPa, "101325");
+  WorkDir keys;
+  c.install(keys);
+  keys.write("entrada/propulsigraf_3p0_opcoes.txt",
+             "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
+             "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\ngrao_densidade_kg_m3 = 1691\n");
+  ASSERT_EQ(keys.run().exit_code, 0);
+
+  std::string ric = "data:\n  config: {ambPressure: 101325.0}\n  grains:\n";
+  for (int i = 0; i < 5; ++i)
+    ric +=
+        "  - properties: {coreDiameter: 0.03, diameter: 0.09, inhibitedEnds: Neither, length: "
+        "0.1045}\n    type: BATES\n";
+  ric +=
+      "  nozzle: {exit: 0.05, throat: 0.02, efficiency: 0.95}\n  propellant:\n    density: "
+      "1691.0\n    name: KNSB\n    tabs:\n    - {a: 1.0e-05, k: 1.13, m: 39.9, maxPressure: "
+      "10000000.0, minPressure: 0.0, n: 0.42, t: 1600.0}\n"
+      "type: !!python/object/apply:builtins.getattr [!!python/name:uilib.fileIO.fileTypes '', "
+      "MOTOR]\nversion: !!python/tuple [0, 5, 0]\n";
+  WorkDir dir;
+  c.install(dir);
+  dir.write("entrada/hanaro.ric", ric);
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt", "ric_arquivo = 'hanaro.ric'\n");
+  const RunResult r = dir.run();
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  EXPECT_EQ(dir.output_bytes(), keys.output_bytes());
+}
+
+}  // namespace
+}  // namespace pgtest
+
+namespace pgtest {
+namespace {
+
+// openMotor's o3100 firing (thrust, 0.024 s steps, imported at 100 Hz; 4 BATES
+// grains 127.36/43.69/209.55 mm, throat 34.47 mm, exit 101.6 mm, 15.51 kg)
+// read with its own motor file: the burn rate is the one of the same grain
+// given by the grao_* keys; and the tested motor's .ric holds the file's grains.
+TEST(PublicRecords, TheO3100FiringReadWithItsOwnMotorFile) {
+  const fs::path folder = kReal / "openmotor-o3100";
+  if (!fs::exists(folder)) GTEST_SKIP() << folder << " is not there";
+  MotorCase c;
+  c.set(kOriginal, "'223.csv'").set(kW, "100").set(kNmax, "10000000");
+  c.set(kM, "15.51").set(kDg, "0.034467868935737875").set(kDe, "0.10160020320040641");
+  c.set(kPa, "101325");
+  c.record_file = "223.csv";
+  const std::string import = "registro_separador = auto\nregistro_coluna_empuxo = 2\n";
+  auto run = [&](const std::string& options) {
+    WorkDir dir;
+    c.install(dir);
+    dir.write("entrada/223.csv", read_file(folder / "223.csv"));
+    dir.write("entrada/motor.ric", read_file(folder / "motor.ric"));
+    dir.write("entrada/propulsigraf_3p0_opcoes.txt", import + options);
+    const RunResult r = dir.run();
+    EXPECT_EQ(r.exit_code, 0) << describe(r);
+    return dir.output_bytes();
+  };
+  const auto file = run("ric_arquivo = motor.ric\nric = 1\n");
+  const auto keys =
+      run("grao_segmentos = 4\ngrao_diametro_externo_mm = 127.35585471170943\n"
+          "grao_diametro_interno_mm = 43.68808737617476\ngrao_comprimento_mm = 209.5504191008382\n"
+          "grao_faces_inibidas = 0\nric = 1\n");
+  EXPECT_EQ(file.at("resultados/c01_queima.csv"), keys.at("resultados/c01_queima.csv"));
+  const std::string a = file.at("resultados/c01_queima.txt"),
+                    b = keys.at("resultados/c01_queima.txt");
+  for (const char* name : {"alma", "kn_inicial", "kn_max", "massa_modelo", "pontos", "a", "n",
+                           "p_c", "r_c", "a_si", "r_nakka", "p_nakka"})
+    EXPECT_EQ(figure_field(a, name), figure_field(b, name)) << name;
+  EXPECT_EQ(figure(a, "densidade"), 1650) << "the motor file's density";
+  std::cout << "[figures] o3100 from its motor file: a " << figure(a, "a") << " n "
+            << figure(a, "n") << " r_c " << figure(a, "r_c") << " at p_c " << figure(a, "p_c")
+            << " massa_modelo_M " << figure(a, "massa_modelo_M") << "\n";
+
+  const RicMotor tested = read_ric_text("c01.ric", file.at("resultados/c01.ric"));
+  const RicMotor own = read_ric_text("motor.ric", read_file(folder / "motor.ric"));
+  ASSERT_EQ(tested.grains.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(tested.grains[i].diameter, own.grains[i].diameter);
+    EXPECT_EQ(tested.grains[i].core_diameter, own.grains[i].core_diameter);
+    EXPECT_EQ(tested.grains[i].length, own.grains[i].length);
+    EXPECT_EQ(tested.grains[i].inhibited, "Neither");
+  }
+  EXPECT_EQ(tested.propellant_name, "MIT - Ocean Water");
+  EXPECT_EQ(tested.nozzle.exit, 0.10160020320040641);
+
+  // With the file's propellant as the propellant of one's own, the tab keeps its k and m.
+  const auto own_gas = run("ric_arquivo = motor.ric\npropelente_ric = 1\nric = 1\n");
+  const RicMotor again = read_ric_text("c01.ric", own_gas.at("resultados/c01.ric"));
+  EXPECT_EQ(again.tabs.at(0).k, 1.25);
+  EXPECT_EQ(again.tabs.at(0).m, 23.67);
+}
+
+// HANARO's tested motor (mode 1, 20 mm throat): the efficiency that gives the
+// model's thrust coefficient at p_c with openMotor's losses, and the
+// temperature of the firing's own c*.
+TEST(PublicRecords, HanarosTestedMotorForOpenMotor) {
+  if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
+  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
+  c.set(kDg, "0.020");
+  c.set(kPa, "101325");
+  WorkDir dir;
+  c.install(dir);
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt",
+            "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
+            "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\nric = 1\n");
+  const RunResult r = dir.run();
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const RicMotor m = read_ric_text("c01.ric", dir.read("resultados/c01.ric"));
+  const std::string report = dir.read("resultados/c01_queima.txt");
+  std::cout << "[figures] hanaro .ric: efficiency " << m.nozzle.efficiency << " exit "
+            << m.nozzle.exit << " t " << m.tabs.at(0).t << " k " << m.tabs.at(0).k << " m "
+            << m.tabs.at(0).m << " density " << m.density << "\n";
+  EXPECT_EQ(m.grains.size(), 5u);
+  EXPECT_NEAR(m.nozzle.efficiency, 0.964, 0.002);
+  EXPECT_NEAR(m.tabs.at(0).t, 1428, 5);
+  EXPECT_NEAR(m.density, figure(report, "densidade"), 1e-3);
+  EXPECT_NEAR(m.tabs.at(0).a, figure(report, "a_si"), 1e-6 * m.tabs.at(0).a);
+  EXPECT_NEAR(m.tabs.at(0).n, figure(report, "n"), 1e-6);
+  EXPECT_GT(m.nozzle.exit, 0.05);
+  EXPECT_LT(m.nozzle.exit, 0.06);
 }
 
 }  // namespace

@@ -202,6 +202,12 @@ TEST(BurnRate, EachWarningComesFromItsFault) {
        {},
        [](BurnInputs& in) { in.M *= 2; },
        {"vezes M (fora de 0,8 a 1,2)"}},
+      {"a flow's mass of tens of kilograms, in plain decimals",
+       {},
+       [](BurnInputs& in) {
+         for (double& f : in.flow) f *= 40;
+       },
+       {"a massa que o fluxo do modelo dá, 15268 g, é 40 vezes M"}},
       {"a density far from M's",
        {},
        [](BurnInputs& in) { in.density_given = 1800 * 1.05; },

@@ -134,6 +134,10 @@ Kind kind_of(std::string_view key) {
   for (const char* k :
        {"motor_diametro_mm", "motor_comprimento_mm", "motor_massa_total_kg", "pressao_atraso_s"})
     if (key == k) return Kind::Real;
+  // A propellant of one's own.
+  for (const char* k : {"propelente_k", "propelente_t0_k", "propelente_massa_molar",
+                        "propelente_fracao_condensada"})
+    if (key == k) return Kind::Real;
   return Kind::Text;
 }
 
@@ -247,6 +251,16 @@ std::string written_back(const Options& o) {
   if (o.queima_pressao_min_mpa) line("queima_pressao_min_mpa", real(*o.queima_pressao_min_mpa));
   line("queima_corte_alma", real(o.queima_corte_alma));
   line("queima_pressao", quoted(o.queima_pressao));
+  // A propellant of one's own: the three properties come together, the
+  // condensed fraction only with them.
+  if (o.propelente_k) {
+    line("propelente_k", real(*o.propelente_k));
+    line("propelente_t0_k", real(*o.propelente_t0_k));
+    line("propelente_massa_molar", real(*o.propelente_massa_molar));
+  }
+  if (o.propelente_fracao_condensada)
+    line("propelente_fracao_condensada", real(*o.propelente_fracao_condensada));
+  if (o.propelente_nome) line("propelente_nome", quoted(*o.propelente_nome));
   return t;
 }
 
@@ -276,6 +290,12 @@ bool same(const Options& a, const Options& b) {
          std::memcmp(&a.queima_faixa_pressao, &b.queima_faixa_pressao, sizeof(double)) == 0 &&
          std::memcmp(&a.queima_corte_alma, &b.queima_corte_alma, sizeof(double)) == 0 &&
          a.queima_pressao == b.queima_pressao &&
+         // A propellant of one's own.
+         same_real(a.propelente_k, b.propelente_k) &&
+         same_real(a.propelente_t0_k, b.propelente_t0_k) &&
+         same_real(a.propelente_massa_molar, b.propelente_massa_molar) &&
+         same_real(a.propelente_fracao_condensada, b.propelente_fracao_condensada) &&
+         a.propelente_nome == b.propelente_nome &&
          // The web page's key.
          a.relatorio_html == b.relatorio_html;
 }

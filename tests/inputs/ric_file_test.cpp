@@ -274,4 +274,33 @@ TEST(RicFile, TheFileIsLookedAtBeforeItIsOpened) {
   fs::remove_all(dir);
 }
 
+// openMotor's own motor of its o3100 firing, saved by openMotor 0.4.0.
+TEST(RicFile, ThePublicO3100Motor) {
+  const fs::path file = fs::path(PROPULSIGRAF_SOURCE_DIR) / ".." / "shared" / "real" /
+                        "openmotor-o3100" / "motor.ric";
+  if (!fs::exists(file)) GTEST_SKIP() << file << " is not there";
+  const RicMotor m = read_ric_file(file.string());
+  EXPECT_EQ(m.version, "0.4.0");
+  ASSERT_EQ(m.grains.size(), 4u);
+  for (const RicSegment& g : m.grains) {
+    EXPECT_EQ(g.diameter, 0.12735585471170943);
+    EXPECT_EQ(g.core_diameter, 0.04368808737617476);
+    EXPECT_EQ(g.length, 0.20955041910083821);
+    EXPECT_EQ(g.inhibited_ends, 0);
+  }
+  EXPECT_EQ(m.nozzle.throat, 0.034467868935737875);
+  EXPECT_EQ(m.nozzle.exit, 0.10160020320040641);
+  EXPECT_EQ(m.nozzle.throat_length, 0.012700025400050802);
+  EXPECT_EQ(m.propellant_name, "MIT - Ocean Water");
+  EXPECT_EQ(m.density, 1650);
+  ASSERT_EQ(m.tabs.size(), 1u);
+  EXPECT_EQ(m.tabs[0].a, 1.467e-05);
+  EXPECT_EQ(m.tabs[0].n, 0.382);
+  EXPECT_EQ(m.tabs[0].k, 1.25);
+  EXPECT_EQ(m.tabs[0].t, 3500);
+  EXPECT_EQ(m.tabs[0].m, 23.67);
+  EXPECT_EQ(m.config.amb_pressure, 101324.99674500001);
+  EXPECT_EQ(m.config.sep_pressure_ratio, 0.4);  // not in a 0.4.0 file: openMotor's default
+}
+
 }  // namespace

@@ -21,7 +21,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"run", {}},
     {"physics", {}},
     {"textio", {"run", "platform"}},
-    {"figures", {"run", "physics"}},
+    // Pure computations; their warnings' texts write numbers with textio's helpers.
+    {"figures", {"run", "physics", "textio"}},
     {"output", {"run", "textio", "platform"}},
     {"inputs", {"run", "textio", "platform", "physics", "figures", "output"}},
     {"curve", {"run", "textio", "platform", "physics", "figures", "output"}},

@@ -58,11 +58,10 @@ carregar() {
   fi
 }
 
-# ------------------------------------------------------------------ exemplo
+# ---------------------------------------------- exemplo (as opções têm ric = 1)
 ex=$tmp/exemplo
 mkdir -p "$ex/entrada" "$ex/resultados" "$ex/gnu"
 cp examples/entrada/* examples/opcoes/propulsigraf_3p0_opcoes.txt "$ex/entrada/"
-printf 'ric = 1\r\n' >>"$ex/entrada/propulsigraf_3p0_opcoes.txt"
 carregar "$ex" exemplo || true
 
 # ------------------------------------------------------------------- HANARO

@@ -49,6 +49,35 @@ TEST(WebPage, NoTextOfTheModelBecomesMarkup) {
   EXPECT_NE(html.find("href=\"%3C/script%3E%3C%21--"), std::string::npos);
 }
 
+// Figures shown for people: the number rounded, with a comma and its unit's
+// symbol, the report's text on hover; with U as "value ± U"; a probability as
+// a percentage; an input's text exactly as written, even when it looks like
+// a number.
+TEST(WebPage, FiguresForPeopleWithTheReportsTextInTheTitle) {
+  WebPage page{"t", "c", {}};
+  PageSection s{"resumo", "Resultado", "", {}, {}, {}, {}};
+  s.tables.push_back({"",
+                      {{"It", "impulso total real", "Ns", "   3.543149E+02", "   8.073400E+00"},
+                       {"M", "massa", "g", "3.000000E+02"},
+                       {"p_letra", "probabilidade", "", "9.973000E-01", "", FigureShown::percent},
+                       {"Título", "", "", "1.50E+00", "", FigureShown::text},
+                       {"classe", "", "", "I134"}}});
+  page.sections.push_back(s);
+  const std::string html = web_page_html(page, {}, {});
+  for (const char* shown : {
+           "<span class=\"numero\" title=\"3.543149E+02\">354,3</span> ± "
+           "<span class=\"numero\" title=\"8.073400E+00\">8,1</span></td>"
+           "<td class=\"unidade\">N·s</td>",
+           "<span class=\"numero\" title=\"3.000000E+02\">300</span></td><td "
+           "class=\"unidade\">g</td>",
+           "<span class=\"numero\" title=\"9.973000E-01\">99,73</span></td><td "
+           "class=\"unidade\">%</td>",
+           "<td class=\"valor\">1.50E+00</td>",
+           "<td class=\"valor\">I134</td>",
+       })
+    EXPECT_NE(html.find(shown), std::string::npos) << shown;
+}
+
 TEST(WebPage, LongSeriesReducedAndSaidSo) {
   PageChart c;
   c.id = "f";

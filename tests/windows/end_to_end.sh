@@ -260,6 +260,38 @@ caso_zip_roda_o_exemplo() {
     falha "a página do exemplo não mostra a designação I134"
 }
 
+# -- O arquivo de motor do openMotor (ric_arquivo) numa pasta com acentos e
+# brancos e com nome acentuado, em CR LF: a taxa de queima do seu grão é, byte
+# a byte, a das mesmas medidas nas chaves grao_*.
+caso_arquivo_de_motor_com_acentos() {
+  local d k nome
+  d=$(prepara "motor ação e brancos")
+  k=$(prepara "motor chaves")
+  nome=$'motor \xE7\xE3o.ric'
+  {
+    printf 'data:\r\n  config: {ambPressure: 94000.0}\r\n  grains:\r\n'
+    for _ in 1 2 3 4; do
+      printf '  - properties: {coreDiameter: 0.012, diameter: 0.033, inhibitedEnds: Neither, length: 0.055}\r\n    type: BATES\r\n'
+    done
+    printf '  nozzle: {exit: 0.02, throat: 0.0078, efficiency: 1.0}\r\n'
+    printf '  propellant:\r\n    density: 1837.0\r\n    name: KNSB\r\n    tabs:\r\n'
+    printf '    - {a: 1.0e-05, k: 1.13, m: 39.9, maxPressure: 1.0e+07, minPressure: 0.0, n: 0.42, t: 1600.0}\r\n'
+    printf 'type: !!python/object/apply:uilib.fileIO.fileTypes [3]\r\nversion: !!python/tuple [0, 6, 0]\r\n'
+  } >"$d/entrada/$(utf8 "$nome")"
+  printf "ric_arquivo = '%s'\r\n" "$nome" >"$d/entrada/propulsigraf_3p0_opcoes.txt"
+  printf 'grao_segmentos = 4\r\ngrao_diametro_externo_mm = 33\r\ngrao_diametro_interno_mm = 12\r\ngrao_comprimento_mm = 55\r\ngrao_faces_inibidas = 0\r\ngrao_densidade_kg_m3 = 1837\r\n' \
+    >"$k/entrada/propulsigraf_3p0_opcoes.txt"
+  roda "$d"
+  roda "$k"
+  confere "código de saída" 0 "$(cat "$d.rc")"
+  confere "código de saída com as chaves" 0 "$(cat "$k.rc")"
+  confere "avisos e erros" "$(erros "$k")" "$(erros "$d")"
+  local f
+  for f in exemplo_queima.csv exemplo_queima.txt; do
+    cmp -s "$d/resultados/$f" "$k/resultados/$f" || falha "$f difere do das chaves grao_*"
+  done
+}
+
 # -- Campanha: um caso morto e pastas com acentos e brancos.
 
 # Um registro longo (800 000 pontos a 100 kHz), para que o caso dure o
@@ -329,6 +361,58 @@ caso_campanha_com_um_caso_morto() {
 }
 # --
 
+# O motor do openMotor (.ric) lido de um nome com acentos e brancos numa pasta
+# com acentos e brancos, e o motor ensaiado escrito: ASCII, fim de linha LF e,
+# com o programa do Linux em PROPULSIGRAF_LINUX_EXE, os mesmos bytes que ele
+# escreve, fora os números que vêm do pow e do log da biblioteca de matemática
+# (a até 1e-6 deles).
+ric_de_entrada() {
+  printf '%s\n' "data:" "  config: {ambPressure: 94000.0, mapDim: 750, timestep: 0.03}" "  grains:"
+  local i
+  for i in 1 2 3 4; do
+    printf '%s\n' "  - properties: {coreDiameter: 0.012, diameter: 0.033, inhibitedEnds: Neither, length: 0.055}" \
+      "    type: BATES"
+  done
+  printf '%s\n' "  nozzle: {convAngle: 55.0, divAngle: 15.0, efficiency: 0.95, exit: 0.02, throat: 0.0078," \
+    "    throatLength: 0.0}" "  propellant:" "    density: 1837.0" "    name: KNSB $(utf8 $'a\xE7\xE3o')" "    tabs:" \
+    "    - {a: 1.0e-05, k: 1.13, m: 39.9, maxPressure: 10000000.0, minPressure: 0.0, n: 0.42, t: 1600.0}" \
+    "type: !!python/object/apply:uilib.fileIO.fileTypes [3]" "version: !!python/tuple [0, 6, 0]"
+}
+caso_ric_em_pasta_com_acentos() {
+  local d nome
+  d=$(prepara "ric $(utf8 $'\xE7\xE3o \x80') 1")
+  nome=$'motor a\xE7\xE3o.ric'
+  ric_de_entrada >"$d/entrada/$(utf8 "$nome")"
+  printf "ric_arquivo = '%s'\r\nric = 1\r\n" "$nome" >"$d/entrada/propulsigraf_3p0_opcoes.txt"
+  roda "$d"
+  confere "código de saída" 0 "$(cat "$d.rc")"
+  local ric="$d/resultados/exemplo.ric"
+  [ -f "$ric" ] || { falha "o .ric não foi escrito: $(erros "$d")"; return; }
+  LC_ALL=C grep -q $'\r' "$ric" && falha "o .ric tem CR"
+  LC_ALL=C grep -q '[^ -~]' "$ric" && falha "o .ric tem bytes fora do ASCII"
+  grep -q "^    name: 'KNSB acao'$" "$ric" || falha "o nome não foi transliterado"
+  confere "grãos" 4 "$(grep -c '^    type: BATES$' "$ric")"
+  [ -n "${PROPULSIGRAF_LINUX_EXE:-}" ] || return
+  local linux
+  linux=$(prepara "ric_linux")
+  cp "$d/entrada/"* "$linux/entrada/"
+  # No Linux o nome do arquivo é o dos bytes do arquivo de opções (Windows-1252).
+  mv "$linux/entrada/$(utf8 "$nome")" "$linux/entrada/$nome"
+  (cd "$linux" && "$PROPULSIGRAF_LINUX_EXE" </dev/null >/dev/null 2>&1) ||
+    { falha "o programa do Linux terminou com erro"; return; }
+  awk 'NR == FNR { linha[FNR] = $0; n = FNR; next }
+    {
+      if (FNR > n) { print "linha a mais: " $0; ruim = 1; next }
+      if ($0 == linha[FNR]) next
+      split($0, a, ": "); split(linha[FNR], b, ": ")
+      if (a[1] == b[1] && a[1] ~ /^ *(- )?(efficiency|exit|a|n|k|m|t)$/ && (a[2] - b[2]) ^ 2 <= (1e-6 * b[2]) ^ 2) next
+      print "Windows: " $0 " / Linux: " linha[FNR]; ruim = 1
+    }
+    END { if (FNR != n) ruim = 1; exit ruim }' "$linux/resultados/exemplo.ric" "$ric" >"$d.dif" ||
+    falha "o .ric difere do escrito no Linux: $(head -n 3 "$d.dif" | tr '\n' ' ')"
+}
+# --
+
 casos=(
   "nomes com €, travessão, aspas curvas e brancos; relatório B antigo:caso_nomes_com_euro_e_espacos"
   "relatório B existente, nada de .parcial:caso_relatorio_b_existente_sem_parcial"
@@ -343,6 +427,8 @@ casos=(
   "ERRO 01 com a entrada padrão fechada:caso_erro_01_com_entrada_padrao_fechada"
   "mensagem legível num console:caso_mensagem_legivel_no_console"
   "zip: rodar_exemplo.bat escreve os relatórios e a página:caso_zip_roda_o_exemplo"
+  "arquivo de motor do openMotor com acentos, brancos e CR LF:caso_arquivo_de_motor_com_acentos"
+  "motor do openMotor numa pasta com acentos e brancos, lido e escrito:caso_ric_em_pasta_com_acentos"
   # -- Campanha
   "campanha: pastas com acentos e brancos:caso_campanha_com_acentos_e_brancos"
   "campanha: um caso morto, os outros terminam:caso_campanha_com_um_caso_morto"

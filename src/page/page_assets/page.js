@@ -28,16 +28,28 @@
     {stroke: '#8A2B70', width: 1.5, dash: [28, 8]}, {stroke: '#0040A0', width: 1.5, dash: [8, 4, 3, 4, 3, 4]}
   ];
 
+  // A number as the page's tables show it: plain decimal notation with a
+  // decimal comma, 4 significant digits (all of its integer digits kept, and a
+  // short exact decimal as it is: 0,0078), "-" for no value.
   function number(v) {
-    if (v == null || !isFinite(v)) return '–';
-    var a = Math.abs(v);
-    if (a !== 0 && (a < 1e-3 || a >= 1e6)) return v.toExponential(4);
-    return Number(v.toPrecision(6)).toString();
+    if (v == null || isNaN(v)) return '-';
+    if (!isFinite(v)) return v > 0 ? '\u221e' : '-\u221e';
+    if (v === 0) return '0';
+    var digits = 4;
+    var exponent = function (text) { return Number(text.slice(text.indexOf('e') + 1)); };
+    var decimals = digits - 1 - exponent(v.toExponential(digits - 1));
+    var exact = v.toExponential();
+    var count = exact.slice(0, exact.indexOf('e')).replace(/[^0-9]/g, '').length;
+    if (count <= digits) decimals = count - 1 - exponent(exact);
+    decimals = Math.min(100, Math.max(0, decimals));
+    var text = Math.abs(v) < 1e21 ? v.toFixed(decimals) : BigInt(Math.round(v)).toString();
+    return text.replace('.', ',');
   }
 
-  // An axis' tick: nothing where the scale leaves it unlabelled.
+  // An axis' tick: nothing where the scale leaves it unlabelled; a tick is a
+  // round number, shown without the noise of its sum (0,3, not 0,3000).
   function tick(u, vals) {
-    return vals.map(function (v) { return v == null ? '' : number(v); });
+    return vals.map(function (v) { return v == null ? '' : number(Number(v.toPrecision(10))); });
   }
 
   function label(s) {
