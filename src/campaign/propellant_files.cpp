@@ -193,8 +193,9 @@ std::vector<std::vector<std::string>> firing_table_rows(const PropellantGroup& g
     rows.push_back({f.folder, f.caso.empty() ? "-" : cp1252_to_utf8(f.caso), shortest(f.in.Dg),
                     shortest(f.p_c), shortest(f.r_c), shortest(f.a), shortest(f.n), shortest(f.r2),
                     shortest(f.p_nakka), shortest(f.r_nakka), maybe(f.It),
-                    predicted(done, r.predicted.It), maybe(f.tq5), predicted(done, r.predicted.tq5),
-                    r.p_rms ? seven_digits(*r.p_rms) : "-"});
+                    predicted(done, r.predicted.It),
+                    f.tq5 && std::isfinite(*f.tq5) ? seven_digits(*f.tq5) : "-",
+                    predicted(done, r.predicted.tq5), r.p_rms ? seven_digits(*r.p_rms) : "-"});
   }
   return rows;
 }

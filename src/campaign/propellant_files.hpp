@@ -31,6 +31,8 @@ std::string group_motor_name(std::size_t k);
 /// The headings and the rows of a group's table of firings (UTF-8): pasta,
 /// Caso, Dg, p_c, r_c, the firing's own a, n and r², its Nakka point, It and
 /// its prediction, tq5 and its prediction, the pressure RMS; "-" where none.
+/// The figures read from the reports as the shortest decimals that read back,
+/// tq5 and what the campaign computes with 7 significant digits.
 std::vector<std::string> firing_table_headings();
 std::vector<std::vector<std::string>> firing_table_rows(const PropellantGroup& g);
 
