@@ -36,12 +36,13 @@ FiringMotor motor_of(const Firing& f) {
 }
 
 // RMS of predicted minus reconstructed pressure over the burn: the points of
-// the processed curve at 5 % of its highest pressure or more (as Nakka's
-// figure takes the burn) within the predicted burn, each curve on the time
-// from its own start.
+// the processed curve whose pressure above ambient is at least 5 % of the
+// highest (so that a point at rest before ignition, at pa, is not one of
+// them) within the predicted burn, each curve on the time from its own start.
 std::optional<double> pressure_rms(const PredictedFiring& pred, const Firing& f) {
   if (!pred.done || pred.t.empty() || f.p.empty()) return std::nullopt;
-  const double level = 0.05 * *std::max_element(f.p.begin(), f.p.end());
+  const double ambient = f.gauge ? 0 : f.in.pa / 1e6;
+  const double level = ambient + 0.05 * (*std::max_element(f.p.begin(), f.p.end()) - ambient);
   double squares = 0;
   std::size_t n = 0, k = 0;
   for (std::size_t i = 0; i < f.t.size() && f.t[i] <= pred.t.back(); ++i) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,18 @@ TEST(CampaignPropellant, OneLawFromFourFiringsAndEachPredicted) {
   const double a = std::exp((sy - n * sx) / sw);
   EXPECT_NEAR(group_value(report, "KNSB", "n"), n, 1e-6 * n);
   EXPECT_NEAR(group_value(report, "KNSB", "a"), a, 1e-6 * a);
+
+  // Each firing's predicted pressure follows its reconstructed one over the
+  // burn (the last column of its row in the report's table), the point at
+  // rest before ignition left out.
+  for (const std::string& line : crlf_lines(report)) {
+    if (line.rfind("  e", 0) != 0) continue;
+    std::istringstream fields(line);
+    std::vector<std::string> cells;
+    for (std::string cell; fields >> cell;) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 15u) << line;
+    EXPECT_LT(std::stod(cells[14]), 0.002 * std::stod(cells[3])) << line;
+  }
 
   const auto rows = csv_rows(dir.read("campanha/campanha_propelente.csv"));
   ASSERT_EQ(rows.size(), 5u);
