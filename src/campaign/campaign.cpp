@@ -191,6 +191,7 @@ int run_campaign(const CampaignRequest& request) {
   const PropellantFit propellant = fit_propellant(std::move(firings), c, jobs);
   try {
     write_comparison(c, consoles, propellant, dir);
+    warn_propellant(propellant, dir);
     for (const LeftOutFiring& l : propellant.left_out)
       write_console(stderr, l.why + " (o caso " + l.folder +
                                 " ficou fora da lei do propelente da campanha)\n");

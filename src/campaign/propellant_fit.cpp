@@ -3,6 +3,8 @@
 #include "campaign/burn_rate_overlay.hpp"
 #include "campaign/group_motor_file.hpp"
 #include "campaign/published_file.hpp"
+#include "output/warnings.hpp"
+#include "platform/process.hpp"
 #include "reports/ric_writer.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
@@ -53,6 +55,12 @@ void publish_propellant_motors(const PropellantFit& fit, const std::string& dir)
   for (std::size_t k = 0; k < fit.groups.size(); ++k)
     if (fit.groups[k].motor)
       publish_whole_file(dir + "/" + group_motor_name(k + 1), ric_text(*fit.groups[k].motor));
+}
+
+void warn_propellant(const PropellantFit& fit, const std::string& dir) {
+  const std::string where = argument_as_utf8(dir) + "/campanha_propelente.txt";
+  for (const PropellantGroup& g : fit.groups)
+    for (const std::string& w : g.warnings) warn("propelente " + g.name + " (" + where + "): " + w);
 }
 
 std::vector<std::string> propellant_file_names(const PropellantFit& fit) {

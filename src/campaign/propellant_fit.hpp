@@ -49,5 +49,9 @@ void publish_propellant_tables(const PropellantFit& fit, const std::string& dir)
 /// Puts each fitted group's campanha_propelente_<k>.ric in place.
 void publish_propellant_motors(const PropellantFit& fit, const std::string& dir);
 
+/// Each group's warnings on standard error, one line each:
+/// "AVISO: propelente <grupo> (<dir>/campanha_propelente.txt): <aviso>".
+void warn_propellant(const PropellantFit& fit, const std::string& dir);
+
 /// The names of the propellant's files that the fit writes, in their order.
 std::vector<std::string> propellant_file_names(const PropellantFit& fit);
