@@ -13,7 +13,6 @@ constexpr std::size_t kMaxTerms = 2 + kMaxBreaks;
 
 struct Point {
   double x, y, w;  // ln p and ln r, centred on their weighted means; the weight
-  std::size_t firing;
 };
 
 // A broken line y = c0 + n1·x + Σ d_j·max(0, x − b_j) with its weighted
@@ -69,8 +68,6 @@ class BrokenLineFit {
       wyy_ += q.w * q.y * q.y;
     }
   }
-
-  const std::vector<Point>& points() const { return pts_; }
 
   BrokenLine fit(const std::vector<double>& breaks) const {
     const std::size_t m = 2 + breaks.size();
@@ -299,7 +296,7 @@ PiecewiseLaw fit_piecewise_law(const std::vector<FiringPoints>& firings) {
     spread.x.emplace_back();
     for (std::size_t i = 0; i < n; i += step) {
       const Point q{std::log(firings[f].p[i]) - mx, std::log(firings[f].r[i]) - my,
-                    1 / static_cast<double>(kept), f};
+                    1 / static_cast<double>(kept)};
       pts.push_back(q);
       spread.x.back().push_back(q.x);
     }

@@ -18,7 +18,10 @@
 //    firings) takes that for structure, this one does not;
 //  - every piece spans a pressure ratio of at least kMinimumSpan (1.3);
 //  - every piece holds at least kPiecePoints points of each of two firings.
-// So one law over the data gives one piece.
+// So one law over the data gives one piece. The breaks are searched on at
+// most 2000 points of each firing, evenly taken from its own (a grid, then a
+// golden-section refinement); the pieces are then fitted on every point, so
+// that one piece is the pooled law itself.
 //
 // Example: four firings of r = 4·p^0.6 below 3 MPa and its continuation with
 // n = 0.2 above (central pressures 1.5 to 7 MPa) give two pieces, the break at
