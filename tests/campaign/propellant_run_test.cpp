@@ -133,6 +133,29 @@ TEST(CampaignPropellant, OneLawFromFourFiringsAndEachPredicted) {
   }
 }
 
+TEST(CampaignPropellant, GaugePressureFiringsArePredictedOnTheStableRoot) {
+  // Fitted in gauge pressure the law has a second balance just above pa; the
+  // predictions take the stable one and give each firing back.
+  WorkDir dir;
+  SimulatedFiring f;
+  f.law = power_law(5.0, 0.35);
+  const std::vector<std::string> folders = {"e1", "e2", "e3"};
+  const double pressures[] = {1.5, 3.0, 6.0};
+  for (int i = 0; i < 3; ++i)
+    install_firing(dir, folders[i], f, pressures[i], "queima_pressao = manometrica\r\n");
+  const RunResult r = run_campaign(dir, folders);
+  ASSERT_EQ(r.exit_code, 0) << describe(r);
+  const std::string report = dir.read("campanha/campanha_propelente.txt");
+  EXPECT_NE(report.find("press\xF5" "es manom\xE9tricas"), std::string::npos) << report;
+  const auto rows = csv_rows(dir.read("campanha/campanha_propelente.csv"));
+  ASSERT_EQ(rows.size(), 4u) << report;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    ASSERT_FALSE(rows[i][12].empty()) << report;
+    EXPECT_NEAR(std::stod(rows[i][12]), std::stod(rows[i][11]), 0.01 * std::stod(rows[i][11]));
+    EXPECT_NEAR(std::stod(rows[i][14]), std::stod(rows[i][13]), 0.02 * std::stod(rows[i][13]));
+  }
+}
+
 TEST(CampaignPropellant, TwoRegimesGiveTwoPiecesWithTheBreakBetweenThem) {
   WorkDir dir;
   SimulatedFiring f;
