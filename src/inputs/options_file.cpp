@@ -234,10 +234,6 @@ class Parser {
   LineSource& source_;
 };
 
-}  // namespace
-
-namespace {
-
 // Every line of the file into `o`, each checked for form and range on its
 // own; `lines` gets each key's line.
 void parse_options(LineSource& source, Options& o, KeyLines& lines) {

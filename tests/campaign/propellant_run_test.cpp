@@ -146,7 +146,10 @@ TEST(CampaignPropellant, GaugePressureFiringsArePredictedOnTheStableRoot) {
   const RunResult r = run_campaign(dir, folders);
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   const std::string report = dir.read("campanha/campanha_propelente.txt");
-  EXPECT_NE(report.find("press\xF5" "es manom\xE9tricas"), std::string::npos) << report;
+  EXPECT_NE(report.find("press\xF5"
+                        "es manom\xE9tricas"),
+            std::string::npos)
+      << report;
   const auto rows = csv_rows(dir.read("campanha/campanha_propelente.csv"));
   ASSERT_EQ(rows.size(), 4u) << report;
   for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -188,7 +191,10 @@ TEST(CampaignPropellant, GroupsByNameAGroupOfOneMixedReferencesAndACaseWithoutAL
   WorkDir dir;
   SimulatedFiring f;
   f.law = power_law(5.0, 0.35);
-  install_firing(dir, "a1", f, 2.5, "propelente_nome = 'KNSB, lote 2'\r\n");
+  // A key without effect: the case warns once, in its console; the campaign
+  // reads its options again without a word.
+  install_firing(dir, "a1", f, 2.5,
+                 "propelente_nome = 'KNSB, lote 2'\r\nmotor_tipo = reloadable\r\n");
   install_firing(dir, "b1", f, 3.0, "propelente_nome = KNDX\r\n");
   install_firing(dir, "a2", f, 5.0, "propelente_nome = 'KNSB, lote 2'\r\n");
   install_firing(dir, "c1", f, 2.5, "propelente_nome = RCANDY\r\n");
@@ -199,6 +205,8 @@ TEST(CampaignPropellant, GroupsByNameAGroupOfOneMixedReferencesAndACaseWithoutAL
   install_case(dir, "plain", MotorCase());
   const RunResult r = run_campaign(dir, {"a1", "b1", "a2", "c1", "c2", "a3", "plain"});
   ASSERT_EQ(r.exit_code, 0) << describe(r);
+  EXPECT_EQ(r.err.find("motor_tipo"), std::string::npos) << r.err;
+  EXPECT_NE(dir.read("campanha/campanha_console.txt").find("motor_tipo"), std::string::npos);
   const std::string report = dir.read("campanha/campanha_propelente.txt");
   EXPECT_EQ(group_value(report, "KNSB, lote 2", "ensaios"), 2) << report;
   EXPECT_NEAR(group_value(report, "KNSB, lote 2", "n"), 0.35, 0.01);
