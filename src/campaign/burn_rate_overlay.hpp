@@ -16,7 +16,10 @@ std::vector<std::pair<double, double>> reduced_rates(const FiringPoints& points)
 /// against p on log axes, each fitted group's firings' points in their own
 /// colour and point type (the overlays' colours), "<pasta> (<Caso>)"; the
 /// Nakka points marked; each group's pooled law (dashed) and its pieces
-/// (solid) over their pressures. Example of its plot line's start:
-///   plot $ensaio1 with points pt 1 lc rgb '#000000' title 'ensaio1 (p01)', \ (and so on)
+/// (solid) over their pressures, drawn first, under the points; the axes
+/// over the data's own range with ticks at round values. Example of its plot
+/// line's start:
+///   plot $lei2 with lines dt (14,6) lw 2.5 lc rgb '#555555' title 'lei conjunta (KNSB)', \
+///        $peca2_1 with lines lw 3 lc rgb '#B00000' title 'peça 1 (KNSB)', \ (and so on)
 std::string burn_rate_script(const std::vector<PropellantGroup>& groups,
                              const std::string& png_path);
