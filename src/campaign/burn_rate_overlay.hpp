@@ -19,7 +19,7 @@ std::vector<std::pair<double, double>> reduced_rates(const FiringPoints& points)
 /// (solid) over their pressures, drawn first, under the points; the axes
 /// over the data's own range with ticks at round values. Example of its plot
 /// line's start:
-///   plot $lei2 with lines dt (14,6) lw 2.5 lc rgb '#555555' title 'lei conjunta (KNSB)', \
+///   plot $lei2 with lines dt (14,6) lw 2.5 lc rgb '#555555' title 'lei conjunta (KNSB)', \ (then)
 ///        $peca2_1 with lines lw 3 lc rgb '#B00000' title 'peça 1 (KNSB)', \ (and so on)
 std::string burn_rate_script(const std::vector<PropellantGroup>& groups,
                              const std::string& png_path);
