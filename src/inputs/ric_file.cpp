@@ -133,9 +133,10 @@ class Reader {
     }
     if (!(r.above_min ? v > r.min : v >= r.min) || !(v <= r.max)) {
       if (r.min == 0 && r.above_min && !(v > 0)) fail(n, shown + ": deve ser maior que 0");
-      fail(n, shown + ": fora da faixa que o openMotor aceita (" +
-                  std::string(r.above_min ? "acima de " : "de ") + number_text(r.min) + " a " +
-                  number_text(r.max) + r.unit + ")");
+      const std::string range = r.above_min ? "maior que " + number_text(r.min) + " e no máximo "
+                                            : "de " + number_text(r.min) + " a ";
+      fail(n, shown + ": fora da faixa que o openMotor aceita (" + range + number_text(r.max) +
+                  r.unit + ")");
     }
     return v;
   }

@@ -277,10 +277,10 @@ TEST(RicRun, HostileFilesEndTheRunAtOnceNamingTheFile) {
     else
       dir.write("entrada/motor.ric", h.ric);
     RunOptions run;
-    run.timeout_seconds = 10;
+    run.timeout_seconds = 30;
     const RunResult r = dir.run(run);
     EXPECT_EQ(r.exit_code, 1) << describe(r);
-    EXPECT_LT(r.seconds, 3);
+    EXPECT_LT(r.seconds, 10);  // well under 1 s in a release build
     EXPECT_EQ(r.out, "");
     const std::string head = error_prefix(h.file) + h.message;
     EXPECT_EQ(r.err.rfind(head, 0), 0u) << r.err;

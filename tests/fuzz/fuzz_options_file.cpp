@@ -124,6 +124,8 @@ Kind kind_of(std::string_view key) {
   for (const char* k : {"certificacao", "eng", "rse", "csv", "grafico_resumo"})
     if (key == k) return Kind::Switch;
   if (key == "relatorio_html") return Kind::Switch;  // the web page
+  // openMotor's motor files.
+  if (key == "propelente_ric" || key == "ric") return Kind::Switch;
   if (key == "eng_pontos_max") return Kind::Integer;
   // The burn rate's keys.
   if (key == "grao_segmentos" || key == "grao_faces_inibidas") return Kind::Integer;
@@ -239,7 +241,7 @@ std::string written_back(const Options& o) {
   if (o.pressao_atraso_s) line("pressao_atraso_s", real(*o.pressao_atraso_s));
   // The burn rate's keys: the geometry comes as a whole; the band's keys and
   // the density are accepted (with a warning) without it.
-  if (o.burn_rate()) {
+  if (o.grao_segmentos) {
     line("grao_segmentos", std::to_string(*o.grao_segmentos));
     line("grao_diametro_externo_mm", real(*o.grao_diametro_externo_mm));
     line("grao_diametro_interno_mm", real(*o.grao_diametro_interno_mm));
@@ -261,6 +263,10 @@ std::string written_back(const Options& o) {
   if (o.propelente_fracao_condensada)
     line("propelente_fracao_condensada", real(*o.propelente_fracao_condensada));
   if (o.propelente_nome) line("propelente_nome", quoted(*o.propelente_nome));
+  // openMotor's motor files.
+  if (o.ric_arquivo) line("ric_arquivo", quoted(*o.ric_arquivo));
+  if (o.propelente_ric) line("propelente_ric", "1");
+  line("ric", o.ric ? "1" : "0");
   return t;
 }
 
@@ -296,6 +302,8 @@ bool same(const Options& a, const Options& b) {
          same_real(a.propelente_massa_molar, b.propelente_massa_molar) &&
          same_real(a.propelente_fracao_condensada, b.propelente_fracao_condensada) &&
          a.propelente_nome == b.propelente_nome &&
+         // openMotor's motor files.
+         a.ric_arquivo == b.ric_arquivo && a.propelente_ric == b.propelente_ric && a.ric == b.ric &&
          // The web page's key.
          a.relatorio_html == b.relatorio_html;
 }

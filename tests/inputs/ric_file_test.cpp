@@ -174,8 +174,8 @@ TEST(RicFile, RefusalsNameTheItemOnOneLine) {
       {with(kMotor, "length: 0.05", "length: -0.05"),
        "linha 6: grão 2: length = -0.05: deve ser maior que 0"},
       {with(kMotor, "diameter: 0.09,", "diameter: 127.4,"),
-       "linha 4: grão 1: diameter = 127.4: fora da faixa que o openMotor aceita (acima de 0 a 1 "
-       "m)"},
+       "linha 4: grão 1: diameter = 127.4: fora da faixa que o openMotor aceita (maior que 0 "
+       "e no máximo 1 m)"},
       {with(kMotor, "coreDiameter: 0.03", "coreDiameter: 0.09"),
        "linha 4: grão 1: coreDiameter (0.09 m) deve ser menor que diameter (0.09 m)"},
       {with(kMotor, "Neither", "None"),
