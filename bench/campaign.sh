@@ -18,6 +18,15 @@
 # (padrão 1: numa máquina que outros usam, cada medida é repetida e vale a de
 # menor parede), BENCH_NO_BUILD=1 (não recompila), BENCH_PROG (padrão
 # build/propulsigraf_3p0).
+#
+# Com BENCH_QUEIMA=1 cada caso liga também a taxa de queima (as chaves grao_*
+# de um grão de 2 segmentos BATES 60/20/133 mm), com o mesmo propelente_nome:
+# a campanha ajusta então a lei do propelente nos K ensaios e prevê cada um
+# (campanha_propelente.txt, .csv, campanha_queima.gnu e .png, .ric). Com
+# BENCH_SEM_AJUSTE=PROGRAMA, um build do mesmo programa sem esse ajuste, cada
+# campanha roda também com ele (alternando, BENCH_VEZES vezes cada, padrão 3,
+# a mediana), e a tabela mostra o acréscimo do ajuste na parede, que deve
+# ficar em até 5 %.
 # Termina com 1 quando um K passa do limite. Com menos processadores:
 #   taskset -c 0,1 bench/campaign.sh
 set -euo pipefail
@@ -56,7 +65,15 @@ prepara() {
     "0.0078   ! Dg" "94000.0   ! pa" "$3   ! mode" "0.020   ! De" "0   ! prop" "'bench'   ! Caso" \
     "'Bancada'   ! Titulo" >"$dir/entrada/bench_caso.txt"
   printf '%s\r\n' "certificacao = 1" "relatorio_html = 1" >"$dir/entrada/propulsigraf_3p0_opcoes.txt"
+  if [ "${BENCH_QUEIMA:-0}" = 1 ]; then
+    printf '%s\r\n' "grao_segmentos = 2" "grao_diametro_externo_mm = 60" \
+      "grao_diametro_interno_mm = 20" "grao_comprimento_mm = 133" "grao_faces_inibidas = 0" \
+      "propelente_nome = bench" >>"$dir/entrada/propulsigraf_3p0_opcoes.txt"
+  fi
 }
+
+# Mediana dos números dados.
+mediana() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # A última escrita de um arquivo de resultados/ nas pastas dadas (s desde a época).
 ultima_escrita() {
@@ -89,7 +106,7 @@ for ((i = 1; i <= kmax; i++)); do
 done
 
 falhou=0
-linhas=()
+linhas=() ajustes=()
 for k in ${BENCH_K:-2 4 8}; do
   longo=0 total=0 pastas=()
   for ((i = 1; i <= k; i++)); do
@@ -137,6 +154,28 @@ for k in ${BENCH_K:-2 4 8}; do
   awk -v r="$razao" -v f="$fator" 'BEGIN { exit !(r <= f) }' || { ok=NÃO; falhou=1; }
   [ "$rc" -eq 0 ] || { ok="NÃO (código $rc)"; falhou=1; }
   [ -s "$base/comparacao_$k/campanha_empuxo.png" ] || { ok="NÃO (sem campanha_empuxo.png)"; falhou=1; }
+  if [ "${BENCH_QUEIMA:-0}" = 1 ] && [ ! -s "$base/comparacao_$k/campanha_queima.png" ]; then
+    ok="NÃO (sem campanha_queima.png)"
+    falhou=1
+  fi
+  if [ -n "${BENCH_SEM_AJUSTE:-}" ]; then
+    # A campanha com e sem o ajuste, alternando, a mediana de cada.
+    com=() sem=()
+    for ((v = 1; v <= ${BENCH_VEZES:-3}; v++)); do
+      for p in "$prog" "$BENCH_SEM_AJUSTE"; do
+        a=$(agora)
+        (cd "$base" && "$p" -j "${BENCH_JOBS:-$k}" --campanha "ajuste_$k" "${pastas[@]}" \
+          </dev/null >/dev/null 2>&1) || true
+        b=$(agora)
+        t=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.3f", b - a }')
+        if [ "$p" = "$prog" ]; then com+=("$t"); else sem+=("$t"); fi
+      done
+    done
+    c_med=$(mediana "${com[@]}") s_med=$(mediana "${sem[@]}")
+    acrescimo=$(awk -v c="$c_med" -v s="$s_med" 'BEGIN { printf "%.1f", (c / s - 1) * 100 }')
+    ajustes+=("$(printf '%3s %12s %12s %9s' "$k" "$s_med" "$c_med" "$acrescimo")")
+    awk -v a="$acrescimo" 'BEGIN { exit !(a <= 5) }' || { ok="NÃO (ajuste +$acrescimo %)"; falhou=1; }
+  fi
   linhas+=("$(printf '%3s %11s %12s %11s %11s %6s %8s %8s  %s' "$k" "$longo" "$total" "$camp" \
     "$melhor" "$razao" "$cauda" "$(awk -v p="$pico" 'BEGIN { printf "%.1f", p / 1024 }')" "$ok")")
 done
@@ -148,4 +187,10 @@ echo "cauda = do fim do último caso (a sua última escrita) ao fim da campanha"
 printf '%3s %11s %12s %11s %11s %6s %8s %8s  %s\n' "K" "maior só(s)" "CPU total(s)" "campanha(s)" \
   "melhor(s)" "razão" "cauda(s)" "pai(MiB)" "dentro"
 for l in "${linhas[@]}"; do echo "$l"; done
+if [ "${#ajustes[@]}" -gt 0 ]; then
+  echo
+  echo "o ajuste do propelente (mediana de ${BENCH_VEZES:-3} campanhas de cada; limite +5 %):"
+  printf '%3s %12s %12s %9s\n' "K" "sem(s)" "com(s)" "+(%)"
+  for l in "${ajustes[@]}"; do echo "$l"; done
+fi
 exit "$falhou"

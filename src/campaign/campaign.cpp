@@ -13,6 +13,8 @@
 #include "campaign/comparison_page.hpp"
 #include "campaign/new_folder.hpp"
 #include "campaign/overlay_charts.hpp"
+#include "campaign/propellant_fit.hpp"
+#include "campaign/propellant_page.hpp"
 #include "campaign/published_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/process.hpp"
@@ -102,9 +104,10 @@ void remove_scratch(const std::string& dir, std::size_t cases) {
 }
 
 // The comparison files, in this order, each put in place whole: the text
-// files, the charts (drawn at the same time), and the web page.
+// files, the charts (drawn at the same time), the propellant's files, and
+// the web page.
 void write_comparison(const Comparison& c, const std::vector<std::string>& consoles,
-                      const std::string& dir) {
+                      const PropellantFit& propellant, const std::string& dir) {
   publish_whole_file(dir + "/campanha_console.txt", campaign_console(c, consoles));
   publish_whole_file(dir + "/campanha.txt", comparison_table(c));
   publish_whole_file(dir + "/campanha.csv", comparison_csv(c));
@@ -114,17 +117,29 @@ void write_comparison(const Comparison& c, const std::vector<std::string>& conso
   for (Overlay which : {Overlay::Thrust, Overlay::Pressure})
     if (std::optional<ComparisonChart> chart = overlay_chart(c, which, dir))
       charts.push_back(std::move(*chart));
+  // The propellant's tables go in place just before its chart, or after the
+  // overlays when it has none.
+  std::optional<ComparisonChart> rates = propellant_chart(propellant, dir);
+  if (rates) charts.push_back(std::move(*rates));
   ChartPlotter plotter;
   make_charts_at_once(charts, plotter);
+  if (!rates) publish_propellant_tables(propellant, dir);
+  publish_propellant_motors(propellant, dir);
 
   // The web page last, linking the files above that are there.
   std::vector<std::string> files = {"campanha.txt", "campanha.csv", "campanha_console.txt"};
-  for (const char* name : {"campanha_empuxo.png", "campanha_empuxo.gnu", "campanha_pressao.png",
-                           "campanha_pressao.gnu"}) {
+  std::vector<std::string> more = {"campanha_empuxo.png", "campanha_empuxo.gnu",
+                                   "campanha_pressao.png", "campanha_pressao.gnu"};
+  for (const std::string& name : propellant_file_names(propellant)) more.push_back(name);
+  for (const std::string& name : more) {
     std::error_code ec;
     if (fs::exists(fs::path(dir + "/" + name), ec)) files.push_back(name);
   }
-  publish_whole_file(dir + "/campanha.html", comparison_page_html(c, argument_as_utf8(dir), files));
+  std::vector<PageSection> sections;
+  if (propellant.any())
+    sections.push_back(propellant_section(propellant.groups, propellant.left_out));
+  publish_whole_file(dir + "/campanha.html",
+                     comparison_page_html(c, argument_as_utf8(dir), files, sections));
 }
 
 }  // namespace
@@ -147,9 +162,13 @@ int run_campaign(const CampaignRequest& request) {
   // the others still run.
   Comparison c;
   c.cases.resize(request.folders.size());
+  std::vector<CaseFiring> firings(request.folders.size());
   const std::vector<CaseRun> runs =
       run_cases(request.folders, jobs, partial_path(dir + "/campanha_console.txt"),
-                [&c](std::size_t i, const CaseRun& run) { c.cases[i] = figures_of(run); });
+                [&c, &firings](std::size_t i, const CaseRun& run) {
+                  c.cases[i] = figures_of(run);
+                  firings[i] = read_case_firing(run, c.cases[i]);
+                });
   if (interrupt_requested()) {
     remove_scratch(dir, runs.size());
     write_console(stderr,
@@ -170,8 +189,14 @@ int run_campaign(const CampaignRequest& request) {
   write_console(stdout, lines);
   std::fflush(stdout);
 
+  const PropellantFit propellant = fit_propellant(std::move(firings), c, jobs);
   try {
-    write_comparison(c, consoles, dir);
+    write_comparison(c, consoles, propellant, dir);
+    warn_propellant(propellant, dir);
+    for (const LeftOutFiring& l : propellant.left_out)
+      write_console(stderr, l.why + " (o caso " + l.folder +
+                                " ficou fora da lei do propelente da campanha)\n");
+    if (!propellant.left_out.empty()) status = std::max(status, 1);
   } catch (const RunError& e) {
     remove_scratch(dir, 0);
     std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "campaign/curve_reduction.hpp"
+#include "campaign/report_fields.hpp"
 #include "inputs/input_files.hpp"
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
@@ -13,48 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string_view trimmed(std::string_view s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-// Every "  key = meaning = value" line of a report: the key before the first
-// '=' -> the text after the last '=', the first line of each key only.
-std::map<std::string, std::string> report_fields(const std::string& path) {
-  LineSource source(path);
-  if (source.missing())
-    throw RunError(path, "o caso terminou sem erro mas não escreveu este arquivo");
-  std::map<std::string, std::string> fields;
-  std::string_view line;
-  while (source.next(line)) {
-    const std::size_t first = line.find('='), last = line.rfind('=');
-    if (first == std::string_view::npos || first == 0) continue;
-    const std::string key(trimmed(line.substr(0, first)));
-    if (key.empty() || key.find(' ') != std::string::npos) continue;
-    fields.emplace(key, std::string(trimmed(line.substr(last + 1))));
-  }
-  return fields;
-}
-
-std::optional<double> number(std::string_view text) {
-  double v = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return v;
-}
-
-double field(const std::map<std::string, std::string>& fields, const char* key,
-             const std::string& path) {
-  const auto it = fields.find(key);
-  if (it == fields.end()) throw RunError(path, std::string("não tem a linha de ") + key);
-  const std::optional<double> v = number(it->second);
-  if (!v)
-    throw RunError(path, std::string("o valor de ") + key + " não é um número: " + it->second);
-  return *v;
-}
 
 // The numbers of the line of `label` in report A's table of statistics.
 std::vector<double> table_row(const std::string& path, std::string_view label) {
@@ -67,7 +26,7 @@ std::vector<double> table_row(const std::string& path, std::string_view label) {
     std::string_view rest = t.substr(label.size());
     while (!(rest = trimmed(rest)).empty()) {
       const std::size_t end = rest.find_first_of(" \t");
-      if (const auto v = number(rest.substr(0, end))) out.push_back(*v);
+      if (const auto v = report_number(rest.substr(0, end))) out.push_back(*v);
       if (end == std::string_view::npos) break;
       rest = rest.substr(end);
     }
@@ -106,7 +65,8 @@ void read_curves(const std::string& path, std::size_t points, std::size_t chart_
     if (!line.empty() && line[0] == '#') continue;
     std::string_view fields[5];
     if (split(line, fields, 5) < 5) continue;
-    const auto t = number(fields[0]), F = number(fields[1]), P0 = number(fields[4]);
+    const auto t = report_number(fields[0]), F = report_number(fields[1]),
+               P0 = report_number(fields[4]);
     if (!t) continue;
     if (first) t0 = *t, first = false;
     if (F) thrust.add(*t - t0, *F);
@@ -145,26 +105,26 @@ bool read_case_reports(const std::string& folder, std::chrono::system_clock::tim
   const std::string a = base + result_path(in.Caso, "_saida_A.txt").substr(2);
   if (!written_by_the_case(a)) return false;
   const auto report_a = report_fields(a);
-  f.value[kIt] = field(report_a, "It", a);
-  f.value[kFmed] = field(report_a, "Fmed", a);
-  f.value[kTq] = field(report_a, "tq", a);
-  f.value[kIs] = field(report_a, "Is", a);
-  f.value[kPmax] = field(report_a, "pmax", a);
-  f.value[kPmed] = field(report_a, "pmed", a);
-  f.value[kM] = field(report_a, "M", a);
+  f.value[kIt] = report_field(report_a, "It", a);
+  f.value[kFmed] = report_field(report_a, "Fmed", a);
+  f.value[kTq] = report_field(report_a, "tq", a);
+  f.value[kIs] = report_field(report_a, "Is", a);
+  f.value[kPmax] = report_field(report_a, "pmax", a);
+  f.value[kPmed] = report_field(report_a, "pmed", a);
+  f.value[kM] = report_field(report_a, "M", a);
   const auto classe = report_a.find("classe");
   if (classe == report_a.end()) throw RunError(a, "não tem a linha de classe");
   f.classe = classe->second;
   const std::vector<double> stats = table_row(a, "F real [N] .....");
   if (stats.size() < 2) throw RunError(a, "a linha F real [N] não tem o empuxo máximo");
   f.value[kFmax] = stats[1];
-  const double nc = field(report_a, "nc", a);
+  const double nc = report_field(report_a, "nc", a);
 
   const std::string cert = base + result_path(in.Caso, "_certificacao.txt").substr(2);
   if (written_by_the_case(cert)) {
     const auto c = report_fields(cert);
-    f.value[kFmed5] = field(c, "Fmed5", cert);
-    f.value[kTq5] = field(c, "tq5", cert);
+    f.value[kFmed5] = report_field(c, "Fmed5", cert);
+    f.value[kTq5] = report_field(c, "tq5", cert);
     const auto classe5 = c.find("classe5");
     if (classe5 != c.end()) f.classe5 = classe5->second;
   }

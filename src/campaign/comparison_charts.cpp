@@ -64,6 +64,7 @@ void make_charts_at_once(const std::vector<ComparisonChart>& charts, ChartPlotte
   for (std::size_t i = 0; i < drawings.size(); ++i) {
     const Drawing& d = drawings[i];
     try {
+      if (charts[i].before) charts[i].before();
       if (d.fault) throw *d.fault;
       remove_file(d.drawing);
       std::error_code ec;

@@ -10,6 +10,9 @@ struct ComparisonChart {
   std::string stem;  // "<dir>/campanha_empuxo"
   /// The script's text (Windows-1252, CR LF), drawing into the PNG at `png_path`.
   std::function<std::string(const std::string& png_path)> script;
+  /// When set, called just before the chart is put in place: the files that
+  /// come between it and the chart before it (it may throw RunError).
+  std::function<void()> before;
 };
 
 /// Draws `charts` at the same time, each by its own plotter process from a

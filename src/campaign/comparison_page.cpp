@@ -89,7 +89,8 @@ PageChart overlay_page_chart(const Comparison& c, bool thrust) {
 }
 
 std::string comparison_page_html(const Comparison& c, const std::string& dir,
-                                 const std::vector<std::string>& files) {
+                                 const std::vector<std::string>& files,
+                                 const std::vector<PageSection>& more) {
   std::size_t ok = 0;
   for (const CaseFigures& f : c.cases) ok += f.succeeded();
   const std::string count = std::to_string(c.cases.size()) +
@@ -138,6 +139,7 @@ std::string comparison_page_html(const Comparison& c, const std::string& dir,
     curves.charts.push_back(overlay_page_chart(c, false));
     sections.push_back(std::move(curves));
   }
+  sections.insert(sections.end(), more.begin(), more.end());
   PageList written{
       "arquivos", "Arquivos", "Arquivos da comparação", "Os arquivos da comparação, nesta pasta.",
       "",         {}};

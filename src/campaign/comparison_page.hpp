@@ -24,6 +24,8 @@ PageChart overlay_page_chart(const Comparison& c, bool thrust);
 /// campanha.txt (Caso a link to the case's page when it wrote one, relative
 /// from `dir`, the comparison folder), the statistics rows, the failed cases
 /// with their status and first error line, the two overlaid curves, and a
-/// link to each of the comparison's `files` (names in `dir`).
+/// link to each of the comparison's `files` (names in `dir`); the sections
+/// `more` after the curves.
 std::string comparison_page_html(const Comparison& c, const std::string& dir,
-                                 const std::vector<std::string>& files);
+                                 const std::vector<std::string>& files,
+                                 const std::vector<PageSection>& more = {});

@@ -26,6 +26,14 @@ const Style kStyles[12] = {
     {"#8A2B70", "(28,8)", "1.5"}, {"#0040A0", "(8,4,3,4,3,4)", "1.5"},
 };
 
+}  // namespace
+
+const char* overlay_colour(std::size_t i) {
+  return kStyles[i % 12].colour;
+}
+
+namespace {
+
 const char* kind_name(Overlay which) {
   return which == Overlay::Thrust ? "empuxo" : "pressao";
 }
@@ -94,5 +102,6 @@ std::optional<ComparisonChart> overlay_chart(const Comparison& c, Overlay which,
   if (!any) return std::nullopt;
   return ComparisonChart{
       dir + "/campanha_" + kind_name(which),
-      [&c, which](const std::string& png) { return overlay_script(c, which, png); }};
+      [&c, which](const std::string& png) { return overlay_script(c, which, png); },
+      {}};
 }

@@ -8,6 +8,10 @@
 /// Which curve of the cases an overlay chart shows.
 enum class Overlay { Thrust, Pressure };
 
+/// The colour of the i-th of the overlays' 12 styles ("#D55E00" for i = 1), from 0, round again
+/// after 12.
+const char* overlay_colour(std::size_t i);
+
 /// The gnuplot script of an overlay chart (Windows-1252, CR LF) that draws
 /// into `png_path`: every successful case's curve from its own start of burn,
 /// its points inline, labelled "<pasta> (<Caso>)", each case with its own

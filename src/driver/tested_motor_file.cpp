@@ -18,14 +18,7 @@ namespace {
 // segments, forward first.
 std::vector<RicSegment> tested_grains(const RunState& s) {
   if (s.ric_motor) return s.ric_motor->grains;
-  const Options& o = s.options;
-  RicSegment g;
-  g.diameter = *o.grao_diametro_externo_mm / 1000;
-  g.core_diameter = *o.grao_diametro_interno_mm / 1000;
-  g.length = *o.grao_comprimento_mm / 1000;
-  g.inhibited_ends = *o.grao_faces_inibidas;
-  g.inhibited = g.inhibited_ends == 0 ? "Neither" : g.inhibited_ends == 1 ? "Top" : "Both";
-  return std::vector<RicSegment>(static_cast<std::size_t>(*o.grao_segmentos), g);
+  return motor_segments_of(s.options);
 }
 
 std::string propellant_name(const RunState& s) {

@@ -174,6 +174,16 @@ Grain grain_of(const Options& o) {
   return Grain{{k}};
 }
 
+std::vector<RicSegment> motor_segments_of(const Options& o) {
+  RicSegment g;
+  g.diameter = *o.grao_diametro_externo_mm / 1000;
+  g.core_diameter = *o.grao_diametro_interno_mm / 1000;
+  g.length = *o.grao_comprimento_mm / 1000;
+  g.inhibited_ends = *o.grao_faces_inibidas;
+  g.inhibited = g.inhibited_ends == 0 ? "Neither" : g.inhibited_ends == 1 ? "Top" : "Both";
+  return std::vector<RicSegment>(static_cast<std::size_t>(*o.grao_segmentos), g);
+}
+
 Grain grain_of(const RicMotor& m) {
   Grain g;
   for (const RicSegment& r : m.grains)

@@ -70,6 +70,10 @@ BurnRate burn_rate_of(const BurnInputs& in);
 /// The grain of the grao_* keys (all five given), in m.
 Grain grain_of(const Options& o);
 
+/// The grain of the grao_* keys as a motor file lists it: grao_segmentos equal
+/// BATES grains, their inhibited ends Neither, Top or Both for 0, 1 or 2 faces.
+std::vector<RicSegment> motor_segments_of(const Options& o);
+
 /// The grain of an openMotor motor file: each BATES grain a segment, equal
 /// ones counted together, so that N equal grains give the keys' grain exactly.
 Grain grain_of(const RicMotor& m);

@@ -234,12 +234,10 @@ class Parser {
   LineSource& source_;
 };
 
-}  // namespace
-
-Options read_options_file(LineSource& source, const CaseData& c) {
-  Options o;
+// Every line of the file into `o`, each checked for form and range on its
+// own; `lines` gets each key's line.
+void parse_options(LineSource& source, Options& o, KeyLines& lines) {
   Parser parser(source);
-  KeyLines lines;
   std::string_view line;
   Entry e;
   while (source.next(line)) {
@@ -258,6 +256,14 @@ Options read_options_file(LineSource& source, const CaseData& c) {
     }
   }
   o.present = !source.missing();
+}
+
+}  // namespace
+
+Options read_options_file(LineSource& source, const CaseData& c) {
+  Options o;
+  KeyLines lines;
+  parse_options(source, o, lines);
   if (!o.present) return o;
   // The record import: where registro_tara was set, for a refusal that needs the record.
   o.registro.options_path = source.path();
@@ -300,4 +306,12 @@ std::vector<std::string> option_keys() {
   for (const OptionGroup* g : kGroups)
     for (const KeyRule& rule : g->rules) keys.push_back(rule.key);
   return keys;
+}
+
+// -- Campaign: a case's options read again, after the case has run.
+Options parse_options_file(LineSource& source) {
+  Options o;
+  KeyLines lines;
+  parse_options(source, o, lines);
+  return o;
 }

@@ -30,3 +30,9 @@ Options read_options_file(LineSource& source, const CaseData& c);
 // -- Campaign (--novo): the options file of a new working folder lists every key.
 /// Every key of the options table, in the table's order.
 std::vector<std::string> option_keys();
+
+// -- Campaign: the options of a case that has run, read again for the comparison.
+/// The options file's keys as read_options_file converts them, each line
+/// checked for form and range, without the checks across keys and without a
+/// warning: the case showed its own when it ran.
+Options parse_options_file(LineSource& source);

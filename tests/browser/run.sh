@@ -104,6 +104,25 @@ node --no-warnings "$here/check_campaign.mjs" --chromium "$chromium" \
   --page "$tmp/campanha/campanha.html" --shots "$shots/campanha" --links 2
 echo "página da campanha: $(wc -c <"$tmp/campanha/campanha.html") bytes"
 
+# A campaign of burn rates: the example three times, its throat 7.8, 7.0 and
+# 6.4 mm (the same thrust: the reconstructed pressures differ), with its
+# grain; campanha.html's propellant section against campanha_propelente.txt.
+for k in 1 2 3; do
+  d="$tmp/queima$k"
+  mkdir -p "$d/entrada" "$d/resultados" "$d/gnu"
+  cp "$root"/examples/entrada/* "$d/entrada/"
+  dg=$(echo "0.0078 0.0070 0.0064" | cut -d' ' -f$k)
+  sed -i "s/^0.0078 /$dg /" "$d/entrada/exemplo_caso.txt"
+  printf '%s\r\n' "grao_segmentos = 4" "grao_diametro_externo_mm = 33" "grao_diametro_interno_mm = 12" \
+    "grao_comprimento_mm = 55" "grao_faces_inibidas = 0" "propelente_nome = KNSB" \
+    >"$d/entrada/propulsigraf_3p0_opcoes.txt"
+done
+(cd "$tmp" && PATH=/nonexistent "$bin" --campanha propelente queima1 queima2 queima3 </dev/null \
+  >propelente_saida.txt 2>&1) || { cat "$tmp/propelente_saida.txt" >&2
+  echo "FALHA: a campanha das taxas de queima terminou com erro" >&2; exit 1; }
+node --no-warnings "$here/check_propellant.mjs" --chromium "$chromium" \
+  --page "$tmp/propelente/campanha.html" --shots "$shots/propelente" --grupos 1
+
 # The hostile-text table.
 node --no-warnings "$here/hostile_text.mjs" --bin "$bin" \
   --chromium "$chromium" --shots "$shots"
