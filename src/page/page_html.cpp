@@ -7,6 +7,7 @@
 #include "page/page_assets.hpp"
 #include "page/page_charts.hpp"
 #include "page/page_numbers.hpp"
+#include "run/paths.hpp"
 
 namespace {
 
@@ -26,12 +27,6 @@ class Html {
   std::string out_;
 };
 
-std::string_view without_blanks(std::string_view t) {
-  const std::size_t a = t.find_first_not_of(' ');
-  return a == std::string_view::npos ? std::string_view()
-                                     : t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 // A number for people, its full text in the title.
 void number(Html& h, const std::string& shown, std::string_view full) {
   h.raw("<span class=\"numero\" title=\"").text(full).raw("\">").text(shown).raw("</span>");
@@ -47,7 +42,7 @@ std::string value_cell(Html& h, const PageFigure& f) {
   // right; a longer text wraps, from the left.
   const bool one_line = is_number || f.value.size() <= 24;
   h.raw(one_line ? "<td class=\"valor\">" : "<td class=\"valor texto\">");
-  const std::string_view full = without_blanks(f.value);
+  const std::string_view full = trim_blanks(f.value);
   const std::optional<double> u = number_in_text(f.uncertainty);
   if (!is_number) {
     h.text(f.value);
@@ -57,7 +52,7 @@ std::string value_cell(Html& h, const PageFigure& f) {
     const NumberWithUncertainty both = page_number_with_uncertainty(v, u.value_or(0));
     number(h, both.value, full);
     h.raw(" \xC2\xB1 ");
-    number(h, both.uncertainty, without_blanks(f.uncertainty));
+    number(h, both.uncertainty, trim_blanks(f.uncertainty));
   } else {
     number(h, page_number(v), full);
   }

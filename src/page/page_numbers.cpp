@@ -5,17 +5,12 @@
 #include <cstdlib>
 #include <limits>
 
+#include "run/paths.hpp"
 #include "textio/plain_number.hpp"
 
 namespace {
 
 constexpr int kUncertaintyDigits = 2;
-
-std::string_view trimmed(std::string_view t) {
-  const std::size_t a = t.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
 
 bool digits(std::string_view t, std::size_t& i) {
   const std::size_t from = i;
@@ -50,7 +45,7 @@ std::string page_number(double value, int significant) {
 }
 
 std::optional<double> number_in_text(std::string_view text) {
-  const std::string_view t = trimmed(text);
+  const std::string_view t = trim_blanks(text);
   constexpr double kInf = std::numeric_limits<double>::infinity();
   if (t == "NaN") return std::numeric_limits<double>::quiet_NaN();
   if (t == "Infinity" || t == "Inf" || t == "+Infinity" || t == "+Inf") return kInf;
@@ -85,5 +80,5 @@ std::string page_unit(std::string_view unit) {
 PageCell number_cell(const std::string& text) {
   const std::optional<double> v = number_in_text(text);
   if (!v) return {text, "", ""};
-  return {page_number(*v), "", std::string(trimmed(text))};
+  return {page_number(*v), "", std::string(trim_blanks(text))};
 }
