@@ -168,11 +168,8 @@ TestedMotor tested_motor(const TestedMotorInputs& in) {
       in.model_cf / openmotor_thrust_coefficient(m.nozzle, in.k, in.p_c, m.config.amb_pressure);
 
   // The propellant: this firing's density, law and c*.
-  Grain grain;
-  for (const RicSegment& g : m.grains)
-    add_segments(grain, {1, g.diameter, g.core_diameter, g.length, g.inhibited_ends});
   m.propellant_name = in.name;
-  m.density = in.M / grain_volume(grain, 0);
+  m.density = in.M / grain_volume(grain_of(m), 0);
   RicTab tab;
   tab.min_pressure = 0;
   tab.max_pressure = std::ceil(2 * in.p_max / kTabStep) * kTabStep;
