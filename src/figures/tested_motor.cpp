@@ -1,12 +1,12 @@
 #include "figures/tested_motor.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "figures/trapezoid.hpp"
 #include "physics/grain_geometry.hpp"
 #include "physics/nozzle_relations.hpp"
+#include "textio/shortest_number.hpp"
 
 namespace {
 
@@ -39,13 +39,6 @@ double exit_pressure_ratio(double k, double ratio) {
     (throat_over_exit(k, mid) < target ? lo : hi) = mid;
   }
   return lo + (hi - lo) / 2;
-}
-
-// A figure of a message: the shortest decimal that reads back as the value.
-std::string shown(double v) {
-  char text[32];
-  const auto res = std::to_chars(text, text + sizeof text, v);
-  return std::string(text, res.ptr);
 }
 
 // One property of the motor with openMotor's range for it.
@@ -203,16 +196,16 @@ PowerLaw absolute_pressure_law(const RunState& s, const BurnRate& b) {
 std::string openmotor_range_error(const RicMotor& m) {
   for (const Ranged& v : ranged_values(m))
     if (!(v.value >= v.lo && v.value <= v.hi))
-      return v.where + " = " + shown(v.value) + " (" + v.what +
-             ") está fora da faixa que o openMotor aceita, de " + shown(v.lo) + " a " +
-             shown(v.hi) + ": ele trocaria esse valor pelo seu padrão sem aviso";
+      return v.where + " = " + shortest_text(v.value) + " (" + v.what +
+             ") está fora da faixa que o openMotor aceita, de " + shortest_text(v.lo) + " a " +
+             shortest_text(v.hi) + ": ele trocaria esse valor pelo seu padrão sem aviso";
   if (m.grains.empty()) return "o motor não tem grão (data.grains)";
   if (m.tabs.empty()) return "o propelente não tem faixa de pressão (data.propellant.tabs)";
   for (std::size_t i = 0; i < m.tabs.size(); ++i) {
     const RicTab& t = m.tabs[i];
     if (!(t.min_pressure < t.max_pressure))
-      return "a faixa " + std::to_string(i + 1) + " do propelente vai de " + shown(t.min_pressure) +
-             " a " + shown(t.max_pressure) +
+      return "a faixa " + std::to_string(i + 1) + " do propelente vai de " +
+             shortest_text(t.min_pressure) + " a " + shortest_text(t.max_pressure) +
              " Pa: o openMotor pede a pressão mínima menor que a máxima";
     for (std::size_t j = 0; j < m.tabs.size(); ++j)
       if (j != i && m.tabs[j].min_pressure < t.max_pressure &&
@@ -227,7 +220,7 @@ std::string openmotor_range_error(const RicMotor& m) {
   if (!(m.nozzle.efficiency > 0))
     return "data.nozzle.efficiency = 0: o openMotor não simula uma tubeira sem eficiência";
   if (!(m.nozzle.exit >= m.nozzle.throat))
-    return "data.nozzle.exit = " + shown(m.nozzle.exit) +
+    return "data.nozzle.exit = " + shortest_text(m.nozzle.exit) +
            " m é menor que a garganta: o openMotor não simula essa tubeira";
   return "";
 }

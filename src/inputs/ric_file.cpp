@@ -8,6 +8,7 @@
 #include "inputs/yaml_tree.hpp"
 #include "platform/platform.hpp"
 #include "run/run_error.hpp"
+#include "textio/shortest_number.hpp"
 
 namespace {
 
@@ -32,12 +33,6 @@ constexpr Range kGrainLength{0, 3, true, " m"};
 constexpr Range kThroat{0, 0.5, true, " m"};
 constexpr Range kAngle{0, 90, false, "°"};
 constexpr Range kAnyFinite{-INFINITY, INFINITY, false, ""};
-
-std::string number_text(double v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  return std::string(text, end);
-}
 
 std::string kind_name(const YamlNode& n) {
   switch (n.kind) {
@@ -133,9 +128,9 @@ class Reader {
     }
     if (!(r.above_min ? v > r.min : v >= r.min) || !(v <= r.max)) {
       if (r.min == 0 && r.above_min && !(v > 0)) fail(n, shown + ": deve ser maior que 0");
-      const std::string range = r.above_min ? "maior que " + number_text(r.min) + " e no máximo "
-                                            : "de " + number_text(r.min) + " a ";
-      fail(n, shown + ": fora da faixa que o openMotor aceita (" + range + number_text(r.max) +
+      const std::string range = r.above_min ? "maior que " + shortest_text(r.min) + " e no máximo "
+                                            : "de " + shortest_text(r.min) + " a ";
+      fail(n, shown + ": fora da faixa que o openMotor aceita (" + range + shortest_text(r.max) +
                   r.unit + ")");
     }
     return v;
@@ -220,9 +215,9 @@ class Reader {
     s.core_diameter = number(need(p, "coreDiameter", w), w + ": coreDiameter", kLength);
     s.length = number(need(p, "length", w), w + ": length", kGrainLength);
     if (!(s.core_diameter < s.diameter))
-      fail(need(p, "coreDiameter", w), w + ": coreDiameter (" + number_text(s.core_diameter) +
+      fail(need(p, "coreDiameter", w), w + ": coreDiameter (" + shortest_text(s.core_diameter) +
                                            " m) deve ser menor que diameter (" +
-                                           number_text(s.diameter) + " m)");
+                                           shortest_text(s.diameter) + " m)");
     const YamlNode& ends = need(p, "inhibitedEnds", w);
     s.inhibited = text(ends, w + ": inhibitedEnds");
     if (ends.quoted || (s.inhibited != "Neither" && s.inhibited != "Top" &&

@@ -9,14 +9,9 @@
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
+#include "textio/shortest_number.hpp"
 
 namespace {
-
-std::string shown(double v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  return std::string(text, end);
-}
 
 // A warning when the file's diameter differs from the case's by more than 1 %.
 void compare(const std::string& path, const char* key, double file_value, const char* item,
@@ -26,9 +21,9 @@ void compare(const std::string& path, const char* key, double file_value, const 
   char percent[32];
   const auto end =
       std::to_chars(percent, percent + sizeof percent, off * 100, std::chars_format::fixed, 1).ptr;
-  warn("arquivo " + message_text(path) + ": " + key + " = " + shown(file_value) + " m difere " +
-       std::string(percent, end) + " % de " + item + " = " + shown(case_value) +
-       " m; o programa usa o valor do caso");
+  warn("arquivo " + message_text(path) + ": " + key + " = " + shortest_text(file_value) +
+       " m difere " + std::string(percent, end) + " % de " + item + " = " +
+       shortest_text(case_value) + " m; o programa usa o valor do caso");
 }
 
 void take_propellant(const std::string& path, const RicMotor& m, Options& o) {
@@ -39,7 +34,7 @@ void take_propellant(const std::string& path, const RicMotor& m, Options& o) {
     const auto add = [&](const char* name, double a, double b) {
       if (a == b) return;
       if (!differ.empty()) differ += ", ";
-      differ += std::string(name) + " (" + shown(a) + " e " + shown(b) + ")";
+      differ += std::string(name) + " (" + shortest_text(a) + " e " + shortest_text(b) + ")";
     };
     add("k", first.k, t.k);
     add("t", first.t, t.t);
@@ -54,7 +49,8 @@ void take_propellant(const std::string& path, const RicMotor& m, Options& o) {
   const auto within = [&](const char* name, double v, bool ok, const char* key, const char* range) {
     if (!ok)
       throw RunError(path, std::string("com propelente_ric = 1, a tab 1 do propelente dá ") + name +
-                               " = " + shown(v) + ", fora da faixa de " + key + " (" + range + ")");
+                               " = " + shortest_text(v) + ", fora da faixa de " + key + " (" +
+                               range + ")");
   };
   within("k", first.k, first.k > 1 && first.k <= 2, "propelente_k", "maior que 1 e no máximo 2");
   within("t", first.t, first.t >= 300 && first.t <= 5000, "propelente_t0_k", "de 300 a 5000 K");

@@ -14,6 +14,12 @@ std::string shortest(double value) {
   return out;
 }
 
+std::string shortest_text(double value) {
+  char buf[32];  // the longest shortest form: "-2.2250738585072014e-308"
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
 void append_fixed(std::string& out, double value, int decimals) {
   char buf[800];  // 309 digits before the point and up to 400 after it
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);

@@ -10,6 +10,12 @@ void append_shortest(std::string& out, double value);
 /// The same, as a new string.
 std::string shortest(double value);
 
+/// The shortest decimal that reads back as exactly `value`, in the form
+/// std::to_chars picks (an exponent where that is shorter), as the messages
+/// name a value of an input or an output file:
+///   0.1 -> "0.1", 1e-06 -> "1e-06", 7e7 -> "7e+07", 150 -> "150", NaN -> "nan".
+std::string shortest_text(double value);
+
 /// Appends `value` as a plain decimal with exactly `decimals` digits after the
 /// point (none and no point for 0), rounded to nearest, as the motor files
 /// write numbers that were already rounded to that many decimals:
