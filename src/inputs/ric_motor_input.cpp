@@ -1,6 +1,5 @@
 #include "inputs/ric_motor_input.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "run/paths.hpp"
 #include "run/run_error.hpp"
 #include "textio/cp1252.hpp"
+#include "textio/plain_number.hpp"
 #include "textio/shortest_number.hpp"
 
 namespace {
@@ -18,11 +18,8 @@ void compare(const std::string& path, const char* key, double file_value, const 
              double case_value) {
   const double off = (file_value - case_value) / case_value;
   if (!(std::fabs(off) > 0.01)) return;
-  char percent[32];
-  const auto end =
-      std::to_chars(percent, percent + sizeof percent, off * 100, std::chars_format::fixed, 1).ptr;
   warn("arquivo " + message_text(path) + ": " + key + " = " + shortest_text(file_value) +
-       " m difere " + std::string(percent, end) + " % de " + item + " = " +
+       " m difere " + fixed_number(off * 100, 1) + " % de " + item + " = " +
        shortest_text(case_value) + " m; o programa usa o valor do caso");
 }
 
