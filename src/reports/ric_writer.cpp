@@ -1,6 +1,7 @@
 #include "reports/ric_writer.hpp"
 
 #include <charconv>
+#include <initializer_list>
 #include <string_view>
 
 #include "textio/cp1252.hpp"
@@ -25,20 +26,35 @@ void append_number(std::string& out, double v) {
   }
 }
 
-// "<indent>key: value\n" with a number.
-void number_line(std::string& out, std::string_view indent, std::string_view key, double v) {
+// "<indent>key: ", the start of a key's line.
+void key_start(std::string& out, std::string_view indent, std::string_view key) {
   out.append(indent);
   out.append(key);
   out += ": ";
+}
+
+// "<indent>key: value\n" with a number.
+void number_line(std::string& out, std::string_view indent, std::string_view key, double v) {
+  key_start(out, indent, key);
   append_number(out, v);
   out += '\n';
 }
 
+// A key of a block and its number.
+struct NumberKey {
+  std::string_view key;
+  double value;
+};
+
+// A number_line for each key, all at `indent`.
+void number_lines(std::string& out, std::string_view indent,
+                  std::initializer_list<NumberKey> keys) {
+  for (const NumberKey& k : keys) number_line(out, indent, k.key, k.value);
+}
+
 void word_line(std::string& out, std::string_view indent, std::string_view key,
                std::string_view word) {
-  out.append(indent);
-  out.append(key);
-  out += ": ";
+  key_start(out, indent, key);
   out.append(word);
   out += '\n';
 }
@@ -66,23 +82,24 @@ std::string ric_text(const RicMotor& m) {
   std::string out = "data:\n  config:\n";
   const RicConfig& c = m.config;
   const char* in = "    ";
-  number_line(out, in, "ambPressure", c.amb_pressure);
-  number_line(out, in, "burnoutThrustThres", c.burnout_thrust_thres);
-  number_line(out, in, "burnoutWebThres", c.burnout_web_thres);
-  number_line(out, in, "flowSeparationWarnPercent", c.flow_separation_warn_percent);
+  number_lines(out, in,
+               {{"ambPressure", c.amb_pressure},
+                {"burnoutThrustThres", c.burnout_thrust_thres},
+                {"burnoutWebThres", c.burnout_web_thres},
+                {"flowSeparationWarnPercent", c.flow_separation_warn_percent}});
   out += "    mapDim: " + std::to_string(c.map_dim) + "\n";
-  number_line(out, in, "maxMassFlux", c.max_mass_flux);
-  number_line(out, in, "maxPressure", c.max_pressure);
-  number_line(out, in, "minPortThroat", c.min_port_throat);
-  number_line(out, in, "sepPressureRatio", c.sep_pressure_ratio);
-  number_line(out, in, "timestep", c.timestep);
+  number_lines(out, in,
+               {{"maxMassFlux", c.max_mass_flux},
+                {"maxPressure", c.max_pressure},
+                {"minPortThroat", c.min_port_throat},
+                {"sepPressureRatio", c.sep_pressure_ratio},
+                {"timestep", c.timestep}});
 
   out += "  grains:\n";
   for (const RicSegment& g : m.grains) {
     out += "  - properties:\n";
     const char* p = "      ";
-    number_line(out, p, "coreDiameter", g.core_diameter);
-    number_line(out, p, "diameter", g.diameter);
+    number_lines(out, p, {{"coreDiameter", g.core_diameter}, {"diameter", g.diameter}});
     word_line(out, p, "inhibitedEnds", inhibited_word(g));
     number_line(out, p, "length", g.length);
     out += "    type: BATES\n";
@@ -90,14 +107,15 @@ std::string ric_text(const RicMotor& m) {
 
   const RicNozzle& z = m.nozzle;
   out += "  nozzle:\n";
-  number_line(out, in, "convAngle", z.conv_angle);
-  number_line(out, in, "divAngle", z.div_angle);
-  number_line(out, in, "efficiency", z.efficiency);
-  number_line(out, in, "erosionCoeff", z.erosion_coeff);
-  number_line(out, in, "exit", z.exit);
-  number_line(out, in, "slagCoeff", z.slag_coeff);
-  number_line(out, in, "throat", z.throat);
-  number_line(out, in, "throatLength", z.throat_length);
+  number_lines(out, in,
+               {{"convAngle", z.conv_angle},
+                {"divAngle", z.div_angle},
+                {"efficiency", z.efficiency},
+                {"erosionCoeff", z.erosion_coeff},
+                {"exit", z.exit},
+                {"slagCoeff", z.slag_coeff},
+                {"throat", z.throat},
+                {"throatLength", z.throat_length}});
 
   out += "  propellant:\n";
   number_line(out, in, "density", m.density);
@@ -105,13 +123,13 @@ std::string ric_text(const RicMotor& m) {
   out += "    tabs:\n";
   for (const RicTab& t : m.tabs) {
     number_line(out, "    - ", "a", t.a);
-    const char* tab = "      ";
-    number_line(out, tab, "k", t.k);
-    number_line(out, tab, "m", t.m);
-    number_line(out, tab, "maxPressure", t.max_pressure);
-    number_line(out, tab, "minPressure", t.min_pressure);
-    number_line(out, tab, "n", t.n);
-    number_line(out, tab, "t", t.t);
+    number_lines(out, "      ",
+                 {{"k", t.k},
+                  {"m", t.m},
+                  {"maxPressure", t.max_pressure},
+                  {"minPressure", t.min_pressure},
+                  {"n", t.n},
+                  {"t", t.t}});
   }
   out += "type: !!python/object/apply:uilib.fileIO.fileTypes [3]\n";
   out += "version: !!python/tuple [0, 6, 0]\n";
