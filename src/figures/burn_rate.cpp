@@ -180,7 +180,7 @@ std::vector<RicSegment> motor_segments_of(const Options& o) {
   g.core_diameter = *o.grao_diametro_interno_mm / 1000;
   g.length = *o.grao_comprimento_mm / 1000;
   g.inhibited_ends = *o.grao_faces_inibidas;
-  g.inhibited = g.inhibited_ends == 0 ? "Neither" : g.inhibited_ends == 1 ? "Top" : "Both";
+  g.inhibited = inhibited_ends_word(g.inhibited_ends);
   return std::vector<RicSegment>(static_cast<std::size_t>(*o.grao_segmentos), g);
 }
 

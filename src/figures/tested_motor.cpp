@@ -1,6 +1,5 @@
 #include "figures/tested_motor.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "figures/trapezoid.hpp"
@@ -13,7 +12,6 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kMaxAmbient = 102000;  // Pa: openMotor takes a larger one for a vacuum
 constexpr double kTabStep = 1e5;        // Pa: the tab's top is rounded up to 0.1 MPa
-constexpr const char* kInhibited[] = {"Neither", "Top", "Both"};
 
 // (2/(k+1))^((k+1)/(k−1)), the choked-flow factor of openMotor's c*.
 double choked_factor(double k) {
@@ -136,7 +134,7 @@ TestedMotor tested_motor(const TestedMotorInputs& in) {
   m.version = "0.6.0";
   m.grains = in.grains;
   for (RicSegment& g : m.grains)
-    if (g.inhibited.empty()) g.inhibited = kInhibited[std::clamp(g.inhibited_ends, 0, 2)];
+    if (g.inhibited.empty()) g.inhibited = inhibited_ends_word(g.inhibited_ends);
 
   // The nozzle: the exit by the expansion mode, the efficiency that matches
   // the model's thrust coefficient at the central pressure.

@@ -73,7 +73,7 @@ std::string quoted(std::string_view utf8) {
 std::string_view inhibited_word(const RicSegment& g) {
   for (std::string_view w : {"Neither", "Top", "Bottom", "Both"})
     if (g.inhibited == w) return w;
-  return g.inhibited_ends <= 0 ? "Neither" : g.inhibited_ends == 1 ? "Top" : "Both";
+  return inhibited_ends_word(g.inhibited_ends);
 }
 
 }  // namespace

@@ -9,9 +9,15 @@
 /// g/mol, degrees; a in m/(s·Pa^n)). The first grain is the forward one.
 struct RicSegment {
   double diameter = 0, core_diameter = 0, length = 0;  // m
-  std::int32_t inhibited_ends = 0;  // 0 Neither, 1 Top or Bottom, 2 Both
+  std::int32_t inhibited_ends = 0;                     // 0 Neither, 1 Top or Bottom, 2 Both
   std::string inhibited = "Neither";  // the file's own word: Neither, Top, Bottom, Both
 };
+
+/// The word a motor file writes for a count of inhibited ends: 0 (or less)
+/// "Neither", 1 "Top", 2 (or more) "Both".
+inline const char* inhibited_ends_word(std::int32_t ends) {
+  return ends <= 0 ? "Neither" : ends == 1 ? "Top" : "Both";
+}
 
 struct RicTab {
   double min_pressure = 0, max_pressure = 0;  // Pa

@@ -201,9 +201,7 @@ std::string motor_file(const SimulatedMotor& m) {
   RicMotor ric;
   for (const SimulatedSegment& g : m.segments)
     ric.grains.push_back({g.outside_mm / 1000, g.core_mm / 1000, g.length_mm / 1000, g.inhibited,
-                          g.inhibited == 0   ? "Neither"
-                          : g.inhibited == 1 ? "Top"
-                                             : "Both"});
+                          inhibited_ends_word(g.inhibited)});
   ric.nozzle.throat = ric.nozzle.exit = m.throat_m;
   ric.propellant_name = "simulado";
   ric.density = m.density;
