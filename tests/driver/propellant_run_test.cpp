@@ -18,24 +18,9 @@
 namespace pgtest {
 namespace {
 
-const std::string kOptionsFile = "entrada/propulsigraf_3p0_opcoes.txt";
 // An ammonium-perchlorate composite, its products treated as one gas.
 const std::string kComposite =
     "propelente_k = 1.21\r\npropelente_t0_k = 3500\r\npropelente_massa_molar = 23.67\r\n";
-
-struct Outputs {
-  RunResult result;
-  std::map<std::string, std::string> files;
-};
-
-Outputs run_with(const MotorCase& c, const std::string* options) {
-  WorkDir dir;
-  c.install(dir);
-  if (options) dir.write(kOptionsFile, *options);
-  Outputs o{dir.run(), {}};
-  o.files = dir.output_bytes();
-  return o;
-}
 
 // The numbers of a report B line (13 columns).
 std::vector<double> columns(const std::string& line) {
@@ -98,10 +83,10 @@ TEST(PropellantRun, RefusedSetsNameTheFileTheLineAndEveryMissingKey) {
 
 TEST(PropellantRun, TheNameAloneChangesNothing) {
   MotorCase c;
-  const Outputs plain = run_with(c, nullptr);
+  const RunFiles plain = run_case(c, std::nullopt);
   ASSERT_EQ(plain.result.exit_code, 0) << describe(plain.result);
   const std::string options = "propelente_nome = 'KNSB da equipe'\r\n";
-  const Outputs named = run_with(c, &options);
+  const RunFiles named = run_case(c, options);
   EXPECT_EQ(named.result.exit_code, 0) << describe(named.result);
   EXPECT_EQ(named.result.out, plain.result.out);
   EXPECT_EQ(named.result.err, "") << "no word about the index";
@@ -115,9 +100,9 @@ TEST(PropellantRun, TheNameAloneChangesNothing) {
 TEST(PropellantRun, ConstantPropertiesReachEveryPointOfReportB) {
   MotorCase c;
   c.set(kMode, "0");
-  const Outputs plain = run_with(c, nullptr);
+  const RunFiles plain = run_case(c, std::nullopt);
   ASSERT_EQ(plain.result.exit_code, 0) << describe(plain.result);
-  const Outputs own = run_with(c, &kComposite);
+  const RunFiles own = run_case(c, kComposite);
   ASSERT_EQ(own.result.exit_code, 0) << describe(own.result);
   EXPECT_EQ(own.result.out, plain.result.out);
   EXPECT_EQ(own.result.err,
@@ -166,7 +151,7 @@ TEST(PropellantRun, TheUncertaintysEvaluationsUseTheSameProperties) {
   MotorCase c;
   const std::string options =
       kComposite + "incerteza_dg_mm = 0.0001\r\nincerteza_monte_carlo = 2\r\n";
-  const Outputs own = run_with(c, &options);
+  const RunFiles own = run_case(c, options);
   ASSERT_EQ(own.result.exit_code, 0) << describe(own.result);
   std::map<std::string, double> figure;
   for (const std::string& line : crlf_lines(own.files.at("resultados/c01_incerteza.txt"))) {

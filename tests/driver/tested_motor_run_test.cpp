@@ -21,7 +21,6 @@
 namespace pgtest {
 namespace {
 
-const std::string kOptions = "entrada/propulsigraf_3p0_opcoes.txt";
 const std::string kRic = "resultados/c01.ric";
 // A tube 20 mm outside, 8 mm core, 40 mm long, burning in its core.
 const std::string kTube =
@@ -47,19 +46,6 @@ MotorCase simulated_case() {
   return c;
 }
 
-struct Outcome {
-  RunResult result;
-  std::map<std::string, std::string> files;
-};
-
-Outcome run_with(const std::string& options, const MotorCase& c = {}) {
-  WorkDir dir;
-  c.install(dir);
-  dir.write(kOptions, options);
-  Outcome r{dir.run(), dir.output_bytes()};
-  return r;
-}
-
 // The written files in the order the page lists them.
 std::vector<std::string> listed_files(const std::string& page) {
   std::vector<std::string> out;
@@ -80,8 +66,8 @@ std::size_t position(const std::vector<std::string>& list, const std::string& na
 
 TEST(TestedMotorRun, AfterTheBurnRateBeforeTheUncertaintyReportOthersUnchanged) {
   const std::string others = kTube + "incerteza_celula_pct = 0.5\r\nrelatorio_html = 1\r\n";
-  const Outcome plain = run_with(others);
-  const Outcome r = run_with(others + "ric = 1\r\n");
+  const RunFiles plain = run_case(MotorCase(), others);
+  const RunFiles r = run_case(MotorCase(), others + "ric = 1\r\n");
   ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
   EXPECT_EQ(r.result.out, plain.result.out);
   EXPECT_EQ(r.result.err, plain.result.err);
@@ -115,7 +101,7 @@ TEST(TestedMotorRun, AfterTheBurnRateBeforeTheUncertaintyReportOthersUnchanged) 
 }
 
 TEST(TestedMotorRun, AGaugeFitsPointsAreFittedAgainInAbsolutePressure) {
-  const Outcome r = run_with(kTube + "queima_pressao = manometrica\r\nric = 1\r\n");
+  const RunFiles r = run_case(MotorCase(), kTube + "queima_pressao = manometrica\r\nric = 1\r\n");
   ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
   // The CSV's fit points, their gauge pressure plus the case's 93000 Pa.
   std::vector<double> p, rate;
@@ -136,15 +122,15 @@ TEST(TestedMotorRun, AGaugeFitsPointsAreFittedAgainInAbsolutePressure) {
 }
 
 TEST(TestedMotorRun, ThePropellantsNameAndItsOwnProperties) {
-  const Outcome named =
-      run_with(kTube + cp1252("propelente_nome = 'Açúcar e KNO3'\r\n") + "ric = 1\r\n");
+  const RunFiles named = run_case(
+      MotorCase(), kTube + cp1252("propelente_nome = 'Açúcar e KNO3'\r\n") + "ric = 1\r\n");
   ASSERT_EQ(named.result.exit_code, 0) << describe(named.result);
   EXPECT_NE(named.files.at(kRic).find("    name: 'Acucar e KNO3'\n"), std::string::npos);
 
-  const Outcome own = run_with(kSimulatedTube +
-                                   "propelente_k = 1.21\r\npropelente_t0_k = 3500\r\n"
-                                   "propelente_massa_molar = 23.67\r\nric = 1\r\n",
-                               simulated_case());
+  const RunFiles own =
+      run_case(simulated_case(), kSimulatedTube +
+                                     "propelente_k = 1.21\r\npropelente_t0_k = 3500\r\n"
+                                     "propelente_massa_molar = 23.67\r\nric = 1\r\n");
   ASSERT_EQ(own.result.exit_code, 0) << describe(own.result);
   const RicMotor m = read_ric_text("c01.ric", own.files.at(kRic));
   EXPECT_EQ(m.tabs[0].k, 1.21);
@@ -154,7 +140,7 @@ TEST(TestedMotorRun, ThePropellantsNameAndItsOwnProperties) {
 TEST(TestedMotorRun, AnAmbientPressureAboveOpenMotorsIsClampedWithAWarning) {
   MotorCase c;
   c.set(kPa, "110000.0");
-  const Outcome r = run_with(kTube + "ric = 1\r\n", c);
+  const RunFiles r = run_case(c, kTube + "ric = 1\r\n");
   ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
   EXPECT_NE(r.result.err.find("AVISO: arquivo do openMotor (./resultados/c01.ric): a pressão "
                               "ambiente pa = 110000 Pa passa do máximo que o openMotor aceita "
@@ -185,8 +171,8 @@ TEST(TestedMotorRun, NoLawOrAValueOpenMotorWouldReplaceEndsTheRunAfterTheFilesBe
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string after = "incerteza_celula_pct = 0.5\r\nrelatorio_html = 1\r\n";
-    const Outcome plain = run_with(row.options + after, simulated_case());
-    const Outcome r = run_with(row.options + after + "ric = 1\r\n", simulated_case());
+    const RunFiles plain = run_case(simulated_case(), row.options + after);
+    const RunFiles r = run_case(simulated_case(), row.options + after + "ric = 1\r\n");
     EXPECT_EQ(r.result.exit_code, 1) << describe(r.result);
     const std::string error = error_prefix("./" + kRic) + row.message + "\n";
     ASSERT_GE(r.result.err.size(), error.size());

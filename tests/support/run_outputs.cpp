@@ -13,6 +13,15 @@ std::map<std::string, std::string> without(std::map<std::string, std::string> fi
   return files;
 }
 
+RunFiles run_case(const MotorCase& c, const std::optional<std::string>& options) {
+  WorkDir dir;
+  c.install(dir);
+  if (options) dir.write("entrada/propulsigraf_3p0_opcoes.txt", *options);
+  RunFiles r{dir.run(), {}};
+  r.files = dir.output_bytes();
+  return r;
+}
+
 void expect_options_refused(const RefusedOptions& row) {
   SCOPED_TRACE(row.options);
   WorkDir dir;

@@ -1,10 +1,23 @@
 #pragma once
 // Checks on the files of whole runs that several driver tests share.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/motor_case.hpp"
+
 namespace pgtest {
+
+/// A whole run: its console and its files (WorkDir::output_bytes).
+struct RunFiles {
+  RunResult result;
+  std::map<std::string, std::string> files;
+};
+
+/// Runs `c` in a fresh WorkDir, with `options` as
+/// entrada/propulsigraf_3p0_opcoes.txt (no options file when not given).
+RunFiles run_case(const MotorCase& c, const std::optional<std::string>& options);
 
 /// `files` (name -> bytes, as WorkDir::output_bytes gives them) without the
 /// entries `names`: {"a": x, "b": y} without {"b"} -> {"a": x}.
