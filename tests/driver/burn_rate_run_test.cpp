@@ -212,13 +212,7 @@ std::string motor_file(const SimulatedMotor& m) {
 // The burn rate's report of the simulated motor's firing, its grain given
 // by the grao_* keys or, with `from_file`, by its motor file (ric_arquivo).
 std::string simulated_report(const SimulatedMotor& m, bool from_file = false) {
-  MotorCase c;
-  c.record = simulated_record(m);
-  c.set(kM, number_text(m.density * simulated_volume_m3(m)));
-  c.set(kDg, number_text(m.throat_m));
-  c.set(kMode, "1");
-  c.set(kTi, "0");
-  c.set(kTf, "10");
+  const MotorCase c = simulated_motor_case(m);
   WorkDir dir;
   c.install(dir);
   if (from_file) {

@@ -35,17 +35,6 @@ const std::string kSimulatedTube =
     "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 40\r\ngrao_diametro_interno_mm = 15\r\n"
     "grao_comprimento_mm = 150\r\ngrao_faces_inibidas = 2\r\n";
 
-MotorCase simulated_case() {
-  MotorCase c;
-  c.record = simulated_record(kSimulated);
-  c.set(kM, number_text(kSimulated.density * simulated_volume_m3(kSimulated)));
-  c.set(kDg, number_text(kSimulated.throat_m));
-  c.set(kMode, "1");
-  c.set(kTi, "0");
-  c.set(kTf, "10");
-  return c;
-}
-
 // The written files in the order the page lists them.
 std::vector<std::string> listed_files(const std::string& page) {
   std::vector<std::string> out;
@@ -127,10 +116,10 @@ TEST(TestedMotorRun, ThePropellantsNameAndItsOwnProperties) {
   ASSERT_EQ(named.result.exit_code, 0) << describe(named.result);
   EXPECT_NE(named.files.at(kRic).find("    name: 'Acucar e KNO3'\n"), std::string::npos);
 
-  const RunFiles own =
-      run_case(simulated_case(), kSimulatedTube +
-                                     "propelente_k = 1.21\r\npropelente_t0_k = 3500\r\n"
-                                     "propelente_massa_molar = 23.67\r\nric = 1\r\n");
+  const RunFiles own = run_case(simulated_motor_case(kSimulated),
+                                kSimulatedTube +
+                                    "propelente_k = 1.21\r\npropelente_t0_k = 3500\r\n"
+                                    "propelente_massa_molar = 23.67\r\nric = 1\r\n");
   ASSERT_EQ(own.result.exit_code, 0) << describe(own.result);
   const RicMotor m = read_ric_text("c01.ric", own.files.at(kRic));
   EXPECT_EQ(m.tabs[0].k, 1.21);
@@ -168,11 +157,12 @@ TEST(TestedMotorRun, NoLawOrAValueOpenMotorWouldReplaceEndsTheRunAfterTheFilesBe
        "faixa que o openMotor aceita, de 1e-06 a 100: ele trocaria esse valor pelo seu padrão sem "
        "aviso; o arquivo não foi escrito"},
   };
+  const MotorCase simulated = simulated_motor_case(kSimulated);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string after = "incerteza_celula_pct = 0.5\r\nrelatorio_html = 1\r\n";
-    const RunFiles plain = run_case(simulated_case(), row.options + after);
-    const RunFiles r = run_case(simulated_case(), row.options + after + "ric = 1\r\n");
+    const RunFiles plain = run_case(simulated, row.options + after);
+    const RunFiles r = run_case(simulated, row.options + after + "ric = 1\r\n");
     EXPECT_EQ(r.result.exit_code, 1) << describe(r.result);
     const std::string error = error_prefix("./" + kRic) + row.message + "\n";
     ASSERT_GE(r.result.err.size(), error.size());

@@ -92,4 +92,15 @@ std::vector<std::string> simulated_record(const SimulatedMotor& m) {
   return lines;
 }
 
+MotorCase simulated_motor_case(const SimulatedMotor& m) {
+  MotorCase c;
+  c.record = simulated_record(m);
+  c.set(kM, number_text(m.density * simulated_volume_m3(m)));
+  c.set(kDg, number_text(m.throat_m));
+  c.set(kMode, "1");
+  c.set(kTi, "0");
+  c.set(kTf, "10");
+  return c;
+}
+
 }  // namespace pgtest

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/motor_case.hpp"
+
 namespace pgtest {
 
 /// One segment (mm) with 0, 1 or 2 inhibited ends; the outside is inhibited.
@@ -38,5 +40,9 @@ double simulated_pressure(const SimulatedMotor& m, double s);
 /// The record ("t F" lines, 1 kHz): 0.1 s of nothing, the burn from s = 0 to
 /// the last web (RK4 steps of half a sample on ds/dt = r(p(s))), 0.1 s of nothing.
 std::vector<std::string> simulated_record(const SimulatedMotor& m);
+
+/// The default MotorCase as `m` fired: its record, M from the density and the
+/// grain's volume, its throat, mode 1 (optimal expansion), ti 0 and tf 10 s.
+MotorCase simulated_motor_case(const SimulatedMotor& m);
 
 }  // namespace pgtest
