@@ -231,19 +231,27 @@ TEST(PublicRecords, MotorFilesOfRealRecordsFollowTheRules) {
 namespace pgtest {
 namespace {
 
+// HANARO's firing as the case gives it (optimal expansion, 20 mm throat, sea
+// level), and its grain of 5 BATES segments 90/30/104.5 mm as the grao_* keys.
+MotorCase hanaro_case() {
+  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
+  c.set(kDg, "0.020");
+  c.set(kPa, "101325");
+  return c;
+}
+const std::string kHanaroGrain =
+    "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
+    "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\n";
+
 // The burn rate of HANARO's firing from its thrust alone: 5 BATES segments
 // 90/30/104.5 mm, optimal expansion, absolute pressure, the default band. The
 // team's measured-pressure methods give 8.4 to 8.8 mm/s at 4 MPa.
 TEST(PublicRecords, HanaroBurnRateAtFourMegapascalsIsTheMeasuredOnes) {
   if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
-  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
-  c.set(kDg, "0.020");
-  c.set(kPa, "101325");
+  const MotorCase c = hanaro_case();
   WorkDir dir;
   c.install(dir);
-  dir.write("entrada/propulsigraf_3p0_opcoes.txt",
-            "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
-            "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\n");
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt", kHanaroGrain);
   const RunResult r = dir.run();
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   const std::string report = dir.read("resultados/c01_queima.txt");
@@ -260,14 +268,10 @@ TEST(PublicRecords, HanaroBurnRateAtFourMegapascalsIsTheMeasuredOnes) {
 // same files, byte for byte, as the grain's keys with the file's density.
 TEST(PublicRecords, HanaroFromItsMotorFileGivesTheKeysBurnRate) {
   if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
-  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
-  c.set(kDg, "0.020");
-  c.set(kPa, "101325");
+  const MotorCase c = hanaro_case();
   WorkDir keys;
   c.install(keys);
-  keys.write("entrada/propulsigraf_3p0_opcoes.txt",
-             "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
-             "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\ngrao_densidade_kg_m3 = 1691\n");
+  keys.write("entrada/propulsigraf_3p0_opcoes.txt", kHanaroGrain + "grao_densidade_kg_m3 = 1691\n");
   ASSERT_EQ(keys.run().exit_code, 0);
 
   std::string ric = "data:\n  config: {ambPressure: 101325.0}\n  grains:\n";
@@ -289,12 +293,6 @@ TEST(PublicRecords, HanaroFromItsMotorFileGivesTheKeysBurnRate) {
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   EXPECT_EQ(dir.output_bytes(), keys.output_bytes());
 }
-
-}  // namespace
-}  // namespace pgtest
-
-namespace pgtest {
-namespace {
 
 // openMotor's o3100 firing (thrust, 0.024 s steps, imported at 100 Hz; 4 BATES
 // grains 127.36/43.69/209.55 mm, throat 34.47 mm, exit 101.6 mm, 15.51 kg)
@@ -359,14 +357,10 @@ TEST(PublicRecords, TheO3100FiringReadWithItsOwnMotorFile) {
 // temperature of the firing's own c*.
 TEST(PublicRecords, HanarosTestedMotorForOpenMotor) {
   if (!fs::exists(kReal / "hanaro-sft")) GTEST_SKIP() << kReal << " is not there";
-  MotorCase c = case_for(hanaro_record(), 4.9963, 100, 1);
-  c.set(kDg, "0.020");
-  c.set(kPa, "101325");
+  const MotorCase c = hanaro_case();
   WorkDir dir;
   c.install(dir);
-  dir.write("entrada/propulsigraf_3p0_opcoes.txt",
-            "grao_segmentos = 5\ngrao_diametro_externo_mm = 90\ngrao_diametro_interno_mm = 30\n"
-            "grao_comprimento_mm = 104.5\ngrao_faces_inibidas = 0\nric = 1\n");
+  dir.write("entrada/propulsigraf_3p0_opcoes.txt", kHanaroGrain + "ric = 1\n");
   const RunResult r = dir.run();
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   const RicMotor m = read_ric_text("c01.ric", dir.read("resultados/c01.ric"));
