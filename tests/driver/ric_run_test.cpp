@@ -49,18 +49,22 @@ std::string with(std::string text, const std::string& from, const std::string& t
   return text;
 }
 
+// A working folder of the default case with `options` as its options file
+// and, when given, `ric` as entrada/motor.ric.
+void prepare(const WorkDir& dir, const std::string& options, const std::string* ric = nullptr) {
+  MotorCase().install(dir);
+  dir.write(kOptions, options);
+  if (ric) dir.write("entrada/motor.ric", *ric);
+}
+
 TEST(RicRun, TheFilesGrainGivesTheBurnRateOfTheSameKeys) {
-  MotorCase c;
   WorkDir keys;
-  c.install(keys);
-  keys.write(kOptions, kTubeKeys);
+  prepare(keys, kTubeKeys);
   const RunResult by_keys = keys.run();
   ASSERT_EQ(by_keys.exit_code, 0);
 
   WorkDir dir;
-  c.install(dir);
-  dir.write(kOptions, kRicOption + "queima_faixa_pressao = 0.3\r\n");
-  dir.write("entrada/motor.ric", kTube);
+  prepare(dir, kRicOption + "queima_faixa_pressao = 0.3\r\n", &kTube);
   const RunResult r = dir.run();
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   EXPECT_EQ(r.err, by_keys.err);
@@ -68,19 +72,15 @@ TEST(RicRun, TheFilesGrainGivesTheBurnRateOfTheSameKeys) {
 }
 
 TEST(RicRun, ANozzleUnlikeTheCasesIsAWarningAndTheCasesIsUsed) {
-  MotorCase c;
   WorkDir plain;
-  c.install(plain);
-  plain.write(kOptions, kRicOption);
-  plain.write("entrada/motor.ric", kTube);
+  prepare(plain, kRicOption, &kTube);
   const RunResult same = plain.run();
   ASSERT_EQ(same.exit_code, 0);
 
   WorkDir dir;
-  c.install(dir);
-  dir.write(kOptions, kRicOption);
-  dir.write("entrada/motor.ric",
-            with(with(kTube, "throat: 0.006", "throat: 0.0061"), "exit: 0.015", "exit: 0.0152"));
+  const std::string other =
+      with(with(kTube, "throat: 0.006", "throat: 0.0061"), "exit: 0.015", "exit: 0.0152");
+  prepare(dir, kRicOption, &other);
   const RunResult r = dir.run();
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   EXPECT_EQ(r.err,
@@ -95,27 +95,21 @@ TEST(RicRun, ANozzleUnlikeTheCasesIsAWarningAndTheCasesIsUsed) {
 // propelente_ric = 1: the tab's k, t and m are the propellant of one's own,
 // and the file's name its name, as if all were given as keys.
 TEST(RicRun, ThePropellantOfTheFileIsThatOfTheSameKeys) {
-  MotorCase c;
   WorkDir keys;
-  c.install(keys);
-  keys.write(kOptions, kTubeKeys +
-                           "propelente_k = 1.2\r\npropelente_t0_k = 2000\r\n"
-                           "propelente_massa_molar = 25\r\npropelente_fracao_condensada = 0.3\r\n"
-                           "propelente_nome = Tubo\r\n");
+  prepare(keys, kTubeKeys +
+                    "propelente_k = 1.2\r\npropelente_t0_k = 2000\r\n"
+                    "propelente_massa_molar = 25\r\npropelente_fracao_condensada = 0.3\r\n"
+                    "propelente_nome = Tubo\r\n");
   ASSERT_EQ(keys.run().exit_code, 0);
 
   WorkDir dir;
-  c.install(dir);
-  dir.write(kOptions, kRicOption + "propelente_ric = 1\r\npropelente_fracao_condensada = 0.3\r\n");
-  dir.write("entrada/motor.ric", kTube);
+  prepare(dir, kRicOption + "propelente_ric = 1\r\npropelente_fracao_condensada = 0.3\r\n", &kTube);
   const RunResult r = dir.run();
   ASSERT_EQ(r.exit_code, 0) << describe(r);
   EXPECT_EQ(dir.output_bytes(), keys.output_bytes());
 
   WorkDir plain;
-  c.install(plain);
-  plain.write(kOptions, kRicOption);
-  plain.write("entrada/motor.ric", kTube);
+  prepare(plain, kRicOption, &kTube);
   ASSERT_EQ(plain.run().exit_code, 0);
   EXPECT_NE(plain.read("resultados/c01_saida_A.txt"), dir.read("resultados/c01_saida_A.txt"))
       << "without propelente_ric the case's index is the propellant";
@@ -266,16 +260,11 @@ std::vector<Hostile> hostile_files() {
 }
 
 TEST(RicRun, HostileFilesEndTheRunAtOnceNamingTheFile) {
-  MotorCase c;
   for (const Hostile& h : hostile_files()) {
     SCOPED_TRACE(h.name);
     WorkDir dir;
-    c.install(dir);
-    dir.write(kOptions, h.options);
-    if (h.make)
-      h.make(dir);
-    else
-      dir.write("entrada/motor.ric", h.ric);
+    prepare(dir, h.options, h.make ? nullptr : &h.ric);
+    if (h.make) h.make(dir);
     RunOptions run;
     run.timeout_seconds = 30;
     const RunResult r = dir.run(run);
