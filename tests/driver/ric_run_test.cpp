@@ -11,6 +11,7 @@
 
 #include "support/motor_case.hpp"
 #include "support/run_outputs.hpp"
+#include "support/text_edit.hpp"
 #include "support/work_dir.hpp"
 
 namespace pgtest {
@@ -41,13 +42,6 @@ version: !!python/tuple [0, 6, 0]
 const std::string kTubeKeys =
     "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
     "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\ngrao_densidade_kg_m3 = 1894\r\n";
-
-std::string with(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 // A working folder of the default case with `options` as its options file
 // and, when given, `ric` as entrada/motor.ric.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/error_of.hpp"
+#include "support/text_edit.hpp"
 
 namespace {
 
@@ -36,13 +37,7 @@ type: !!python/object/apply:uilib.fileIO.fileTypes [3]
 version: !!python/tuple [0, 6, 0]
 )";
 
-// `text` with its first `from` replaced by `to`.
-std::string with(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
+using pgtest::with;
 
 RicMotor read(const std::string& text) {
   return read_ric_text(kPath, text);
