@@ -22,8 +22,8 @@ std::vector<RicSegment> tested_grains(const RunState& s) {
 }
 
 std::string propellant_name(const RunState& s) {
+  // A motor file's own name is propelente_nome already (read_ric_motor).
   if (s.options.propelente_nome) return cp1252_to_utf8(*s.options.propelente_nome);
-  if (s.ric_motor && !s.ric_motor->propellant_name.empty()) return s.ric_motor->propellant_name;
   return "propelente " + std::to_string(s.in.propellant);
 }
 
