@@ -1,8 +1,8 @@
 #include "driver/tested_motor_file.hpp"
 
-#include <algorithm>
 #include <string>
 
+#include "figures/extremes.hpp"
 #include "figures/tested_motor.hpp"
 #include "nozzle/pressure_search.hpp"
 #include "output/warnings.hpp"
@@ -49,7 +49,7 @@ void write_tested_motor_file(const RunState& s, const BurnRate& b) {
   in.a_si = law.a_si;
   in.n = law.n;
   in.p_c = law.p_c * 1e6;
-  in.p_max = *std::max_element(s.P0.begin() + s.first, s.P0.begin() + s.last + 1);
+  largest_of(s.P0, s.first, s.last, in.p_max);
   // The gas and the thrust coefficient of the nozzle model at p_c.
   const NozzleModel model = nozzle_model(s);
   TrialState t;
