@@ -132,9 +132,7 @@ TestedMotor tested_motor(const TestedMotorInputs& in) {
   TestedMotor out;
   RicMotor& m = out.motor;
   m.version = "0.6.0";
-  m.grains = in.grains;
-  for (RicSegment& g : m.grains)
-    if (g.inhibited.empty()) g.inhibited = inhibited_ends_word(g.inhibited_ends);
+  m.grains = in.grains;  // each with its word (the writer writes its count's for any other)
 
   // The nozzle: the exit by the expansion mode, the efficiency that matches
   // the model's thrust coefficient at the central pressure.
