@@ -23,10 +23,6 @@ namespace {
 const std::string kOptions = "entrada/propulsigraf_3p0_opcoes.txt";
 const std::vector<std::string> kBurnFiles = {
     "gnu/propulsigraf_3p0_queima.gnu", "resultados/c01_queima.csv", "resultados/c01_queima.txt"};
-// A tube 20 mm outside, 8 mm core, 40 mm long: 1894 kg/m³ for the default case's 20 g.
-const std::string kTubeKeys =
-    "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
-    "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n";
 
 TEST(BurnRateRun, CoreFilesKeepTheirBytesAndTheBurnRateFilesFollow) {
   MotorCase c;

@@ -39,9 +39,8 @@ const std::string kTube = R"(data:
 type: !!python/object/apply:uilib.fileIO.fileTypes [3]
 version: !!python/tuple [0, 6, 0]
 )";
-const std::string kTubeKeys =
-    "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
-    "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\ngrao_densidade_kg_m3 = 1894\r\n";
+// The same tube in the grao_* keys (support/motor_case.hpp), with the file's density.
+const std::string kTubeAndDensityKeys = kTubeKeys + "grao_densidade_kg_m3 = 1894\r\n";
 
 // A working folder of the default case with `options` as its options file
 // and, when given, `ric` as entrada/motor.ric.
@@ -53,7 +52,7 @@ void prepare(const WorkDir& dir, const std::string& options, const std::string* 
 
 TEST(RicRun, TheFilesGrainGivesTheBurnRateOfTheSameKeys) {
   WorkDir keys;
-  prepare(keys, kTubeKeys);
+  prepare(keys, kTubeAndDensityKeys);
   const RunResult by_keys = keys.run();
   ASSERT_EQ(by_keys.exit_code, 0);
 
@@ -90,7 +89,7 @@ TEST(RicRun, ANozzleUnlikeTheCasesIsAWarningAndTheCasesIsUsed) {
 // and the file's name its name, as if all were given as keys.
 TEST(RicRun, ThePropellantOfTheFileIsThatOfTheSameKeys) {
   WorkDir keys;
-  prepare(keys, kTubeKeys +
+  prepare(keys, kTubeAndDensityKeys +
                     "propelente_k = 1.2\r\npropelente_t0_k = 2000\r\n"
                     "propelente_massa_molar = 25\r\npropelente_fracao_condensada = 0.3\r\n"
                     "propelente_nome = Tubo\r\n");

@@ -22,10 +22,6 @@ namespace pgtest {
 namespace {
 
 const std::string kRic = "resultados/c01.ric";
-// A tube 20 mm outside, 8 mm core, 40 mm long, burning in its core.
-const std::string kTube =
-    "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
-    "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n";
 
 // The firing of a tube 40 mm outside, 15 mm core, 150 mm long burning by
 // r = 5·p^0.4 (support/simulated_firing.hpp), and its grain's keys: a motor
@@ -54,7 +50,7 @@ std::size_t position(const std::vector<std::string>& list, const std::string& na
 }
 
 TEST(TestedMotorRun, AfterTheBurnRateBeforeTheUncertaintyReportOthersUnchanged) {
-  const std::string others = kTube + "incerteza_celula_pct = 0.5\r\nrelatorio_html = 1\r\n";
+  const std::string others = kTubeKeys + "incerteza_celula_pct = 0.5\r\nrelatorio_html = 1\r\n";
   const RunFiles plain = run_case(MotorCase(), others);
   const RunFiles r = run_case(MotorCase(), others + "ric = 1\r\n");
   ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
@@ -90,7 +86,8 @@ TEST(TestedMotorRun, AfterTheBurnRateBeforeTheUncertaintyReportOthersUnchanged) 
 }
 
 TEST(TestedMotorRun, AGaugeFitsPointsAreFittedAgainInAbsolutePressure) {
-  const RunFiles r = run_case(MotorCase(), kTube + "queima_pressao = manometrica\r\nric = 1\r\n");
+  const RunFiles r =
+      run_case(MotorCase(), kTubeKeys + "queima_pressao = manometrica\r\nric = 1\r\n");
   ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
   // The CSV's fit points, their gauge pressure plus the case's 93000 Pa.
   std::vector<double> p, rate;
@@ -112,7 +109,7 @@ TEST(TestedMotorRun, AGaugeFitsPointsAreFittedAgainInAbsolutePressure) {
 
 TEST(TestedMotorRun, ThePropellantsNameAndItsOwnProperties) {
   const RunFiles named = run_case(
-      MotorCase(), kTube + cp1252("propelente_nome = 'Açúcar e KNO3'\r\n") + "ric = 1\r\n");
+      MotorCase(), kTubeKeys + cp1252("propelente_nome = 'Açúcar e KNO3'\r\n") + "ric = 1\r\n");
   ASSERT_EQ(named.result.exit_code, 0) << describe(named.result);
   EXPECT_NE(named.files.at(kRic).find("    name: 'Acucar e KNO3'\n"), std::string::npos);
 
@@ -129,7 +126,7 @@ TEST(TestedMotorRun, ThePropellantsNameAndItsOwnProperties) {
 TEST(TestedMotorRun, AnAmbientPressureAboveOpenMotorsIsClampedWithAWarning) {
   MotorCase c;
   c.set(kPa, "110000.0");
-  const RunFiles r = run_case(c, kTube + "ric = 1\r\n");
+  const RunFiles r = run_case(c, kTubeKeys + "ric = 1\r\n");
   ASSERT_EQ(r.result.exit_code, 0) << describe(r.result);
   EXPECT_NE(r.result.err.find("AVISO: arquivo do openMotor (./resultados/c01.ric): a pressão "
                               "ambiente pa = 110000 Pa passa do máximo que o openMotor aceita "

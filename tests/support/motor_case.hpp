@@ -72,6 +72,12 @@ struct MotorCase {
 /// 0.5 s, a ramp down to 0.52 s, then noise around zero again.
 std::vector<std::string> synthetic_record(int n = 800, int rate = 1000);
 
+/// The grao_* keys (CR LF) of the burn rate's tube: 20 mm outside, 8 mm core,
+/// 40 mm long, burning in its core only; 1894 kg/m³ for the default case's 20 g.
+inline const std::string kTubeKeys =
+    "grao_segmentos = 1\r\ngrao_diametro_externo_mm = 20\r\ngrao_diametro_interno_mm = 8\r\n"
+    "grao_comprimento_mm = 40\r\ngrao_faces_inibidas = 2\r\n";
+
 /// The shortest decimal that reads back as `v`, for the items and record lines
 /// a test writes: 0.1 -> "0.1", 1e-05 -> "1e-05".
 std::string number_text(double v);
