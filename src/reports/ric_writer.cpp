@@ -69,10 +69,12 @@ std::string quoted(std::string_view utf8) {
   return out + "'";
 }
 
-// The file's own word for a segment's inhibited ends, or the word of their count.
+// The file's own word for a segment's inhibited ends when it says the same
+// count (Top and Bottom are both one end), else the word of their count: the
+// count is what the burn rate used.
 std::string_view inhibited_word(const RicSegment& g) {
-  for (std::string_view w : {"Neither", "Top", "Bottom", "Both"})
-    if (g.inhibited == w) return w;
+  const bool one = g.inhibited == "Top" || g.inhibited == "Bottom";
+  if (one && g.inhibited_ends == 1) return g.inhibited;
   return inhibited_ends_word(g.inhibited_ends);
 }
 

@@ -117,6 +117,24 @@ TEST(RicWriter, TheNameIsQuotedAscii) {
   for (unsigned char c : text) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int(c);
 }
 
+// The count of inhibited ends is what the burn rate used: a segment whose
+// word (left at its default) does not say that count gets the count's word.
+TEST(RicWriter, TheInhibitedEndsWordFollowsTheCount) {
+  RicMotor m = two_grain_motor();
+  m.grains = {{0.09, 0.03, 0.1, 2, "Neither"},
+              {0.09, 0.03, 0.1, 1, "Neither"},
+              {0.09, 0.03, 0.1, 1, "Bottom"},
+              {0.09, 0.03, 0.1, 0, "Top"}};
+  const RicMotor r = read_ric_text("motor.ric", ric_text(m));
+  ASSERT_EQ(r.grains.size(), 4u);
+  const char* words[] = {"Both", "Top", "Bottom", "Neither"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.grains[i].inhibited, words[i]);
+    EXPECT_EQ(r.grains[i].inhibited_ends, m.grains[i].inhibited_ends);
+  }
+}
+
 TEST(RicWriter, TheProgramsReaderReadsTheMotorBackAsWritten) {
   RicMotor m = two_grain_motor();
   m.grains.push_back({0.08, 0.03, 0.06, 2, "Both"});
