@@ -1,7 +1,6 @@
 #include "campaign/comparison_files.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include "textio/cp1252.hpp"
 #include "textio/shortest_number.hpp"
@@ -31,9 +30,7 @@ std::size_t characters(std::string_view utf8) {
 }
 
 std::string seven_digits(double v) {
-  char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7);
-  return std::string(buffer, r.ptr);
+  return significant_text(v, 7);
 }
 
 std::string figure(const std::optional<double>& v) {

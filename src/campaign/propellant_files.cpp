@@ -1,7 +1,6 @@
 #include "campaign/propellant_files.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "textio/cp1252.hpp"
@@ -9,15 +8,8 @@
 
 namespace {
 
-std::string significant(double v, int digits) {
-  char buffer[64];
-  const auto r =
-      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits);
-  return std::string(buffer, r.ptr);
-}
-
 std::string seven_digits(double v) {
-  return significant(v, 7);
+  return significant_text(v, 7);
 }
 
 std::string line(const std::string& name, const std::string& description,
@@ -243,7 +235,7 @@ std::string propellant_csv(const std::vector<PropellantGroup>& groups) {
         if (had && std::isfinite(v)) append_shortest(out, v);
       };
       // The throat in mm to 15 digits: the case's own decimals, not the ulp of the product.
-      out += ',' + significant(f.in.Dg * 1000, 15);
+      out += ',' + significant_text(f.in.Dg * 1000, 15);
       for (double v : {f.p_c, f.r_c, f.a, f.n, f.r2, f.p_nakka, f.r_nakka}) add(true, v);
       add(f.It.has_value(), f.It.value_or(0));
       add(r.predicted.done, r.predicted.It);

@@ -1,21 +1,19 @@
 #include "campaign/propellant_groups.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 
 #include "evaluation/parallel_jobs.hpp"
 #include "nozzle/pressure_search.hpp"
+#include "textio/shortest_number.hpp"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
 std::string shown(double v) {
-  char text[32];
-  const auto res = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 4);
-  return std::string(text, res.ptr);
+  return significant_text(v, 4);
 }
 
 // The firing's own motor, flowing as its burn-rate analysis scaled the flow.

@@ -1,7 +1,6 @@
 #include "page/page_charts.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -9,6 +8,7 @@
 
 #include "figures/series_reduction.hpp"
 #include "page/html_text.hpp"
+#include "textio/shortest_number.hpp"
 
 namespace {
 
@@ -19,9 +19,7 @@ void append_number(std::string& out, double v, int digits) {
     out += "null";
     return;
   }
-  char text[32];
-  const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::general, digits);
-  out.append(text, r.ptr);
+  out += significant_text(v, digits);
 }
 
 void append_array(std::string& out, const std::vector<double>& v,

@@ -20,6 +20,12 @@ std::string shortest_text(double value) {
   return std::string(buf, res.ptr);
 }
 
+std::string significant_text(double value, int digits) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+  return std::string(buf, res.ptr);
+}
+
 void append_fixed(std::string& out, double value, int decimals) {
   char buf[800];  // 309 digits before the point and up to 400 after it
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);

@@ -15,6 +15,11 @@ std::string shortest(double value);
 /// name a value of an input or an output file:
 ///   0.1 -> "0.1", 1e-06 -> "1e-06", 7e7 -> "7e+07", 150 -> "150", NaN -> "nan".
 std::string shortest_text(double value);
+/// `value` rounded to `digits` significant digits, in the form std::to_chars
+/// picks for that (an exponent where that is shorter, no trailing zeros), as
+/// the campaign's reports and the page's charts write their figures:
+///   (1684.937, 4) -> "1685", (0.000123456, 3) -> "0.000123", (2.5e7, 7) -> "2.5e+07".
+std::string significant_text(double value, int digits);
 
 /// Appends `value` as a plain decimal with exactly `decimals` digits after the
 /// point (none and no point for 0), rounded to nearest, as the motor files

@@ -47,3 +47,14 @@ TEST(FixedNumber, ExactlyTheGivenDecimals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SignificantText, RoundedToTheDigitsInTheGeneralForm) {
+  EXPECT_EQ(significant_text(1684.937, 4), "1685");
+  EXPECT_EQ(significant_text(0.000123456, 3), "0.000123");
+  EXPECT_EQ(significant_text(2.5e7, 7), "2.5e+07");
+  EXPECT_EQ(significant_text(12.7, 15), "12.7");
+}
+
+}  // namespace
