@@ -1,7 +1,6 @@
 #include "campaign/comparison_files.hpp"
 
-#include <algorithm>
-
+#include "campaign/text_columns.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/shortest_number.hpp"
 
@@ -22,13 +21,6 @@ const TableColumn kTable[] = {
     {"classe5", -1, true},
 };
 
-std::size_t characters(std::string_view utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 std::string seven_digits(double v) {
   return significant_text(v, 7);
 }
@@ -43,34 +35,6 @@ std::string statistic(const std::optional<double>& v) {
 
 std::string cases_word(std::size_t n) {
   return std::to_string(n) + (n == 1 ? " caso" : " casos");
-}
-
-void append_rows(std::string& out, const std::vector<std::vector<std::string>>& rows) {
-  std::vector<std::size_t> width;
-  for (const auto& row : rows)
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (width.size() <= i) width.push_back(0);
-      width[i] = std::max(width[i], characters(row[i]));
-    }
-  for (const auto& row : rows) {
-    std::string line = " ";
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      line += row[i];
-      if (i + 1 < row.size()) line.append(width[i] - characters(row[i]) + 2, ' ');
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += line + "\n";
-  }
-}
-
-std::string csv_text(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
 }
 
 }  // namespace
@@ -135,7 +99,7 @@ std::string comparison_table(const Comparison& c) {
   for (const CaseFigures& f : c.cases) rows.push_back(table_row(f));
   rows.push_back({});
   for (std::vector<std::string>& row : statistics_rows(c)) rows.push_back(std::move(row));
-  append_rows(text, rows);
+  append_columns(text, rows, 1);
   text +=
       "\n desvio-padrão: o da amostra (n - 1); dispersão: (maior - menor) em % da média;\n"
       " estatísticas sobre os casos com sucesso que têm a figura.\n";

@@ -1,8 +1,8 @@
 #include "campaign/propellant_files.hpp"
 
-#include <algorithm>
 #include <cmath>
 
+#include "campaign/text_columns.hpp"
 #include "textio/cp1252.hpp"
 #include "textio/shortest_number.hpp"
 
@@ -28,41 +28,6 @@ std::string maybe(const std::optional<double>& v) {
 
 std::string predicted(bool done, double v) {
   return done && std::isfinite(v) ? seven_digits(v) : "-";
-}
-
-std::size_t characters(std::string_view utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// The rows lined up in columns two blanks apart.
-void append_columns(std::string& out, const std::vector<std::vector<std::string>>& rows) {
-  std::vector<std::size_t> width;
-  for (const auto& row : rows)
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (width.size() <= i) width.push_back(0);
-      width[i] = std::max(width[i], characters(row[i]));
-    }
-  for (const auto& row : rows) {
-    std::string text = "  ";
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      text += row[i];
-      if (i + 1 < row.size()) text.append(width[i] - characters(row[i]) + 2, ' ');
-    }
-    out += text + "\n";
-  }
-}
-
-std::string csv_text(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
 }
 
 void add_law_lines(std::vector<std::string>& out, const PropellantGroup& g) {
@@ -208,7 +173,7 @@ std::string propellant_report(const std::vector<PropellantGroup>& groups,
         "faixas)\n\n";
     std::vector<std::vector<std::string>> rows = {firing_table_headings()};
     for (std::vector<std::string>& row : firing_table_rows(g)) rows.push_back(std::move(row));
-    append_columns(text, rows);
+    append_columns(text, rows, 2);
     text += "\n   avisos:\n";
     if (g.warnings.empty()) text += "   nenhum\n";
     for (const std::string& w : g.warnings) text += "   AVISO: " + w + "\n";
