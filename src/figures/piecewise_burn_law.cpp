@@ -50,6 +50,21 @@ bool solve(std::size_t m, std::array<std::array<double, kMaxTerms>, kMaxTerms>& 
   return true;
 }
 
+// The broken line of the m normal equations a·β = b of a least-squares fit
+// whose weighted sum of y² is yy: β, and the residual yy − β·b.
+BrokenLine solved_line(std::size_t m, std::array<std::array<double, kMaxTerms>, kMaxTerms> a,
+                       std::array<double, kMaxTerms> b, double yy) {
+  BrokenLine line;
+  const std::array<double, kMaxTerms> rhs = b;
+  if (!solve(m, a, b)) return line;
+  line.beta = b;
+  double explained = 0;
+  for (std::size_t i = 0; i < m; ++i) explained += b[i] * rhs[i];
+  line.rss = std::max(0.0, yy - explained);
+  line.ok = std::isfinite(line.rss);
+  return line;
+}
+
 // The points sorted by x with running sums, so that the least-squares broken
 // line for any breaks costs a few binary searches, not a pass over the points.
 class BrokenLineFit {
@@ -93,15 +108,7 @@ class BrokenLineFit {
         a[2 + i][2 + j] = a[2 + j][2 + i] = t.wxx - (bi + bj) * t.wx + bi * bj * t.w;
       }
     }
-    BrokenLine line;
-    const std::array<double, kMaxTerms> rhs = b;
-    if (!solve(m, a, b)) return line;
-    line.beta = b;
-    double explained = 0;
-    for (std::size_t i = 0; i < m; ++i) explained += b[i] * rhs[i];
-    line.rss = std::max(0.0, wyy_ - explained);
-    line.ok = std::isfinite(line.rss);
-    return line;
+    return solved_line(m, a, b, wyy_);
   }
 
  private:
@@ -252,15 +259,7 @@ BrokenLine direct_fit(const std::vector<FiringPoints>& firings, double mx, doubl
       syy += w * y * y;
     }
   }
-  BrokenLine line;
-  const std::array<double, kMaxTerms> rhs = b;
-  if (!solve(m, a, b)) return line;
-  line.beta = b;
-  double explained = 0;
-  for (std::size_t i = 0; i < m; ++i) explained += b[i] * rhs[i];
-  line.rss = std::max(0.0, syy - explained);
-  line.ok = std::isfinite(line.rss);
-  return line;
+  return solved_line(m, a, b, syy);
 }
 
 }  // namespace
