@@ -30,6 +30,19 @@ std::string predicted(bool done, double v) {
   return done && std::isfinite(v) ? seven_digits(v) : "-";
 }
 
+// The lines of a law through one point of each firing: a_<key> and n_<key>
+// (the points named with their `coordinates`), or why n is not had.
+void add_points_law(std::vector<std::string>& out, const std::string& key,
+                    const std::string& points, const std::string& coordinates, const LawFit& law) {
+  const std::string of = " da lei pelos " + points + coordinates + " dos ensaios";
+  out.push_back(figure("a_" + key, "coeficiente" + of + " (mm/s/MPa^n)", law.defined, law.a));
+  out.push_back(figure("n_" + key, "expoente" + of, law.defined, law.n));
+  if (!law.defined)
+    out.push_back("   (a_" + key + ", n_" + key + ": os " + points +
+                  " dos ensaios estão numa só pressão (a menos de 5 % um do outro): n não é "
+                  "determinado)");
+}
+
 void add_law_lines(std::vector<std::string>& out, const PropellantGroup& g) {
   const LawFit& law = g.pooled;
   out.push_back(
@@ -57,25 +70,8 @@ void add_law_lines(std::vector<std::string>& out, const PropellantGroup& g) {
       figure("p_min", "menor pressão dos pontos do ajuste (MPa)", law.points > 0, law.p_min));
   out.push_back(
       figure("p_max", "maior pressão dos pontos do ajuste (MPa)", law.points > 0, law.p_max));
-  out.push_back(figure("a_nakka",
-                       "coeficiente da lei pelos pontos de Nakka dos ensaios (mm/s/MPa^n)",
-                       g.nakka.defined, g.nakka.a));
-  out.push_back(figure("n_nakka", "expoente da lei pelos pontos de Nakka dos ensaios",
-                       g.nakka.defined, g.nakka.n));
-  if (!g.nakka.defined)
-    out.push_back(
-        "   (a_nakka, n_nakka: os pontos de Nakka dos ensaios estão numa só pressão (a menos de "
-        "5 % um do outro): n não é determinado)");
-  out.push_back(figure("a_central",
-                       "coeficiente da lei pelos pontos centrais (p_c, r_c) dos ensaios "
-                       "(mm/s/MPa^n)",
-                       g.central.defined, g.central.a));
-  out.push_back(figure("n_central", "expoente da lei pelos pontos centrais (p_c, r_c) dos ensaios",
-                       g.central.defined, g.central.n));
-  if (!g.central.defined)
-    out.push_back(
-        "   (a_central, n_central: os pontos centrais dos ensaios estão numa só pressão (a menos "
-        "de 5 % um do outro): n não é determinado)");
+  add_points_law(out, "nakka", "pontos de Nakka", "", g.nakka);
+  add_points_law(out, "central", "pontos centrais", " (p_c, r_c)", g.central);
 }
 
 void add_piece_lines(std::vector<std::string>& out, const PiecewiseLaw& law) {

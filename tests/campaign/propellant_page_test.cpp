@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "campaign/propellant_files.hpp"
@@ -77,6 +78,37 @@ TEST(CampaignPropellantPage, TheSectionShowsTheReportsLines) {
   EXPECT_TRUE(s.charts[0].log_scales);
   EXPECT_EQ(s.charts[0].series[0].label, "e1 (e1)");
   EXPECT_NE(s.notes[1].find("e4"), std::string::npos);
+}
+
+TEST(CampaignPropellantPage, LawsThroughOnePointOfEachFiringNamedAndExplainedWhenNotHad) {
+  const std::vector<PropellantGroup> one_pressure =
+      propellant_groups({firing("e1", 4), firing("e2", 4.04)}, 1);
+  ASSERT_EQ(one_pressure.size(), 1u);
+  const std::vector<std::string> lines = group_figure_lines(one_pressure[0], 1);
+  for (const std::string expected : {
+           "   a_nakka = coeficiente da lei pelos pontos de Nakka dos ensaios (mm/s/MPa^n) = -",
+           "   n_nakka = expoente da lei pelos pontos de Nakka dos ensaios = -",
+           "   (a_nakka, n_nakka: os pontos de Nakka dos ensaios estão numa só pressão (a menos de "
+           "5 % um do outro): n não é determinado)",
+           "   a_central = coeficiente da lei pelos pontos centrais (p_c, r_c) dos ensaios "
+           "(mm/s/MPa^n) = -",
+           "   n_central = expoente da lei pelos pontos centrais (p_c, r_c) dos ensaios = -",
+           "   (a_central, n_central: os pontos centrais dos ensaios estão numa só pressão (a "
+           "menos de 5 % um do outro): n não é determinado)",
+       })
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+
+  const std::vector<PropellantGroup> spread =
+      propellant_groups({firing("e1", 2), firing("e2", 4), firing("e3", 6)}, 1);
+  const std::vector<std::string> fitted = group_figure_lines(spread[0], 1);
+  for (const std::string start : {"   a_nakka = coeficiente da lei pelos pontos de Nakka",
+                                  "   n_central = expoente da lei pelos pontos centrais (p_c"}) {
+    const auto at = std::find_if(fitted.begin(), fitted.end(),
+                                 [&](const std::string& l) { return l.starts_with(start); });
+    ASSERT_NE(at, fitted.end()) << start;
+    EXPECT_NE(at->back(), '-') << *at;
+  }
+  for (const std::string& l : fitted) EXPECT_EQ(l.find("não é determinado"), l.npos) << l;
 }
 
 }  // namespace
