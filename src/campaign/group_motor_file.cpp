@@ -54,7 +54,7 @@ std::optional<RicMotor> group_motor(const PropellantGroup& g, std::string& why) 
   in.k = t.k;
   in.m = f.propellant.constant && f.options.propelente_massa_molar
              ? *f.options.propelente_massa_molar
-             : kOpenMotorGasConstant / t.R;
+             : kUniversalGasConstant / t.R;
   in.model_cf = t.Fk / (in.p_c * model.Ag);
   in.c_star = c_star_of(f);
 

@@ -56,7 +56,7 @@ void write_tested_motor_file(const RunState& s, const BurnRate& b) {
   const bool choked = evaluate_trial(model, in.p_c, t) && t.Ma > 1;
   in.k = t.k;
   const std::optional<double>& molar = s.options.propelente_massa_molar;
-  in.m = model.propellant.constant && molar ? *molar : kOpenMotorGasConstant / t.R;
+  in.m = model.propellant.constant && molar ? *molar : kUniversalGasConstant / t.R;
   if (!choked)
     throw RunError(path, "na pressão central da lei, p_c = " + shortest(law.p_c) +
                              " MPa, a garganta não fica estrangulada: não há coeficiente de "

@@ -1,9 +1,5 @@
 #include "figures/propellant_choice.hpp"
 
-// The universal gas constant (J/(kmol K)) over a molar mass in g/mol gives
-// the products' gas constant in J/(kg K).
-constexpr double kUniversalGasConstant = 8314.462618;
-
 Propellant propellant_of(const CaseData& in, const Options& o) {
   Propellant p;
   p.index = in.propellant;

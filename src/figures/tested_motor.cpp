@@ -106,13 +106,13 @@ std::vector<Ranged> ranged_values(const RicMotor& m) {
 }  // namespace
 
 double openmotor_c_star(double k, double t, double m) {
-  const double num = std::sqrt(k * kOpenMotorGasConstant / m * t);
+  const double num = std::sqrt(k * kUniversalGasConstant / m * t);
   const double denom = k * std::sqrt(choked_factor(k));
   return num / denom;
 }
 
 double openmotor_temperature(double c_star, double k, double m) {
-  return c_star * c_star * k * choked_factor(k) * m / kOpenMotorGasConstant;
+  return c_star * c_star * k * choked_factor(k) * m / kUniversalGasConstant;
 }
 
 double openmotor_thrust_coefficient(const RicNozzle& nozzle, double k, double pc, double p_amb) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "figures/burn_rate.hpp"
+#include "physics/propellant.hpp"
 #include "run/ric_motor.hpp"
 #include "run/run_state.hpp"
 
@@ -12,9 +13,6 @@
 // the motor gives the firing back. openMotor's chamber pressure is the ideal
 // one, (Kn·ρ·a·c*)^(1/(1−n)) with its c* from k, t and m; its thrust is its
 // adjusted thrust coefficient times the throat area and that pressure.
-
-/// openMotor's gas constant, J/(kmol·K).
-inline constexpr double kOpenMotorGasConstant = 8314.462618;
 
 /// openMotor's ideal characteristic velocity (m/s) of a gas of ratio of
 /// specific heats k, combustion temperature t (K) and molar mass m (g/mol):

@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
 
+/// The universal gas constant, J/(kmol·K): over a molar mass in g/mol it gives
+/// a gas constant in J/(kg·K), 8314.462618 / 23.67 -> 351.26584782425005.
+/// openMotor's own is the same.
+inline constexpr double kUniversalGasConstant = 8314.462618;
+
 /// The propellant whose products the nozzle model expands: the program's fits
 /// of propellant `index` (0..3), or, with `constant`, the same k, T0 (K),
 /// R (J/(kg K)) and condensed mass fraction chi at every pressure.
