@@ -51,6 +51,10 @@ fator=1.25
 repeticoes=${BENCH_REPEAT:-1}
 [ "$processadores" -ge 13 ] && fator=1.15
 agora() { echo "${EPOCHREALTIME/,/.}"; }
+# Os segundos de A a B, com 3 decimais.
+decorrido() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
+# Verdade quando a medida A é a primeira (B vazio) ou menor que a melhor até aqui, B.
+melhora() { [ -z "$2" ] || awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 # prepara DIR SEMENTE MODO
 prepara() {
@@ -97,7 +101,7 @@ for ((i = 1; i <= kmax; i++)); do
   for ((r = 0; r < repeticoes; r++)); do
     (cd "$base/caso$i" && /usr/bin/time -f '%e %U %S' -o ../sozinho$i.txt "$prog" </dev/null >/dev/null 2>&1)
     read -r e u s <"$base/sozinho$i.txt"
-    if [ -z "${parede[$i]}" ] || awk -v a="$e" -v b="${parede[$i]}" 'BEGIN { exit !(a < b) }'; then
+    if melhora "$e" "${parede[$i]}"; then
       parede[$i]=$e
       cpu[$i]=$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.3f", u + s }')
     fi
@@ -140,11 +144,11 @@ for k in ${BENCH_K:-2 4 8}; do
     t1=$(agora)
     wait "$amostrador"
     [ "$rc" -eq 0 ] || codigo=$rc
-    esta=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
-    if [ -z "$camp" ] || awk -v a="$esta" -v b="$camp" 'BEGIN { exit !(a < b) }'; then
+    esta=$(decorrido "$t0" "$t1")
+    if melhora "$esta" "$camp"; then
       camp=$esta
       pico=$(cat "pico_$k.txt")
-      cauda=$(awk -v a="$(ultima_escrita "${pastas[@]}")" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
+      cauda=$(decorrido "$(ultima_escrita "${pastas[@]}")" "$t1")
     fi
   done
   rc=$codigo
@@ -167,7 +171,7 @@ for k in ${BENCH_K:-2 4 8}; do
         (cd "$base" && "$p" -j "${BENCH_JOBS:-$k}" --campanha "ajuste_$k" "${pastas[@]}" \
           </dev/null >/dev/null 2>&1) || true
         b=$(agora)
-        t=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.3f", b - a }')
+        t=$(decorrido "$a" "$b")
         if [ "$p" = "$prog" ]; then com+=("$t"); else sem+=("$t"); fi
       done
     done
