@@ -27,22 +27,9 @@ struct SimulatedMotor {
 /// `count` equal segments.
 std::vector<SimulatedSegment> equal_segments(int count, const SimulatedSegment& s);
 
-/// The grain's volume (m³) before the burn.
-double simulated_volume_m3(const SimulatedMotor& m);
-
-/// The burning area (m²) after a regression s (m): each segment's core wall
-/// and burning ends until its own web is gone.
-double simulated_area_m2(const SimulatedMotor& m, double s);
-
-/// The chamber pressure (Pa) at regression s (m).
-double simulated_pressure(const SimulatedMotor& m, double s);
-
-/// The record ("t F" lines, 1 kHz): 0.1 s of nothing, the burn from s = 0 to
-/// the last web (RK4 steps of half a sample on ds/dt = r(p(s))), 0.1 s of nothing.
-std::vector<std::string> simulated_record(const SimulatedMotor& m);
-
-/// The default MotorCase as `m` fired: its record, M from the density and the
-/// grain's volume, its throat, mode 1 (optimal expansion), ti 0 and tf 10 s.
+/// The default MotorCase as `m` fired (support/firing_simulator.hpp, 1 kHz):
+/// its record, M from the density and the grain's volume, its throat, mode 1
+/// (optimal expansion), ti 0 and tf 10 s.
 MotorCase simulated_motor_case(const SimulatedMotor& m);
 
 }  // namespace pgtest
