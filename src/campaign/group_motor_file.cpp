@@ -4,11 +4,8 @@
 #include <cmath>
 
 #include "figures/tested_motor.hpp"
-#include "nozzle/pressure_search.hpp"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 double c_star_of(const Firing& f) {
   // The throat area times the integral of the chamber pressure over the
@@ -16,7 +13,7 @@ double c_star_of(const Firing& f) {
   double area = 0;
   for (std::size_t i = 1; i < f.t.size(); ++i)
     area += (f.t[i] - f.t[i - 1]) * (f.p[i - 1] + f.p[i]) * 0.5 * 1e6;
-  return kPi * 0.25 * f.in.Dg * f.in.Dg * area / f.in.M;
+  return firing_nozzle(f).Ag * area / f.in.M;
 }
 
 }  // namespace
@@ -47,8 +44,7 @@ std::optional<RicMotor> group_motor(const PropellantGroup& g, std::string& why) 
   in.n = first.n;
   in.p_c = f.p_c * 1e6;
   in.p_max = f.p.empty() ? in.p_c : *std::max_element(f.p.begin(), f.p.end()) * 1e6;
-  const NozzleModel model{f.propellant, f.in.mode, f.in.pa, kPi * 0.25 * f.in.Dg * f.in.Dg,
-                          f.in.Dg,      f.in.De};
+  const NozzleModel model = firing_nozzle(f);
   TrialState t;
   evaluate_trial(model, in.p_c, t);
   in.k = t.k;

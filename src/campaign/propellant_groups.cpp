@@ -5,12 +5,9 @@
 #include <map>
 
 #include "evaluation/parallel_jobs.hpp"
-#include "nozzle/pressure_search.hpp"
 #include "textio/shortest_number.hpp"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 std::string shown(double v) {
   return significant_text(v, 4);
@@ -23,8 +20,7 @@ FiringMotor motor_of(const Firing& f) {
   m.pa = f.in.pa;
   m.gauge = f.gauge;
   m.volume_per_kg = grain_volume(m.grain, 0) / (f.model_mass_g / 1000);
-  const NozzleModel nozzle{f.propellant, f.in.mode, f.in.pa, kPi * 0.25 * f.in.Dg * f.in.Dg,
-                           f.in.Dg,      f.in.De};
+  const NozzleModel nozzle = firing_nozzle(f);
   m.nozzle = [nozzle](double p0) {
     TrialState t;
     if (!evaluate_trial(nozzle, p0, t)) return NozzlePoint{};
@@ -109,6 +105,11 @@ void add_warnings(PropellantGroup& g) {
 }
 
 }  // namespace
+
+NozzleModel firing_nozzle(const Firing& f) {
+  constexpr double kPi = 3.141592653589793;
+  return {f.propellant, f.in.mode, f.in.pa, kPi * 0.25 * f.in.Dg * f.in.Dg, f.in.Dg, f.in.De};
+}
 
 std::vector<PropellantGroup> propellant_groups(std::vector<Firing> firings, std::size_t threads) {
   std::vector<PropellantGroup> groups;

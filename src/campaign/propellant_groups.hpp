@@ -7,6 +7,7 @@
 #include "figures/firing_prediction.hpp"
 #include "figures/piecewise_burn_law.hpp"
 #include "figures/pooled_burn_law.hpp"
+#include "nozzle/pressure_search.hpp"
 #include "run/ric_motor.hpp"
 
 // The campaign's firings grouped by propellant, and each group's laws: the
@@ -42,6 +43,10 @@ struct PropellantGroup {
 
 /// The group name of the cases without a propellant name.
 inline constexpr const char* kNoName = "sem nome";
+
+/// The firing's nozzle as its case's run modelled it: its propellant, mode,
+/// ambient pressure, throat (area π/4·Dg²) and exit.
+NozzleModel firing_nozzle(const Firing& f);
 
 /// The firings grouped by name in the order of each group's first firing,
 /// each group of two firings or more fitted and its firings predicted (the
