@@ -6,6 +6,7 @@
 #include <map>
 
 #include "campaign/curve_reduction.hpp"
+#include "page/page_numbers.hpp"
 #include "textio/cp1252.hpp"
 
 namespace {
@@ -159,7 +160,9 @@ PageSection propellant_section(const std::vector<PropellantGroup>& groups,
     PageGrid grid{"Ensaios do grupo " + g.name, firing_table_headings(), {}, {}};
     for (const std::vector<std::string>& row : firing_table_rows(g)) {
       std::vector<PageCell> cells;
-      for (const std::string& t : row) cells.push_back({t, ""});
+      // The folder and Caso are texts; the other cells numbers for people.
+      for (std::size_t i = 0; i < row.size(); ++i)
+        cells.push_back(i < 2 ? PageCell{row[i], ""} : number_cell(row[i]));
       grid.rows.push_back(std::move(cells));
     }
     s.grids.push_back(std::move(grid));

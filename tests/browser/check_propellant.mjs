@@ -16,12 +16,18 @@ const txt = new TextDecoder('windows-1252')
 
 const b = await openBrowser(args.chromium, fail);
 await b.load(pageUrl);
+// A number is shown for people (decimal comma) with the report's own text in
+// its title; that text is what the report holds.
 const shown = await b.evaluate(`(() => {
+  const shownText = (e) => {
+    const n = e.matches('[title]') ? e : e.querySelector('[title]');
+    return n ? n.getAttribute('title') : e.textContent.trim();
+  };
   const section = document.getElementById('propelente');
   const figures = [...section.querySelectorAll('table.figuras tr')].map((r) =>
-    [r.querySelector('th').textContent, r.querySelector('td.valor').textContent.trim()]);
+    [r.querySelector('th').textContent, shownText(r.querySelector('td.valor'))]);
   const grids = [...section.querySelectorAll('table.grade')].map((t) =>
-    [...t.querySelectorAll('tbody tr')].map((r) => [...r.cells].map((c) => c.textContent)));
+    [...t.querySelectorAll('tbody tr')].map((r) => [...r.cells].map(shownText)));
   const canvases = [...document.querySelectorAll('.area canvas')].map((c) => {
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let ink = 0;
